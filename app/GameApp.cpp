@@ -1,0 +1,149 @@
+#include "app/GameApp.h"
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <csignal>
+#include <memory>
+#include <thread>
+
+#include "engine/audio/null/NullAudio.h"
+#include "engine/audio/sdl/SdlAudio.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/platform/DeviceInfo.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/null/NullRenderer.h"
+#include "engine/render/sdl/SdlRenderer.h"
+#include "engine/render/sdl/SdlWindow.h"
+#include "engine/ui/Canvas.h"
+#include "game/core/Core.h"
+#include "game/core/ScenesLoader.h"
+#include "game/core/Scenes.h"
+#include "game/ui/Palette.h"
+
+namespace zaridid {
+
+namespace {
+volatile std::sig_atomic_t g_stop = 0;
+void OnSignal(int) { g_stop = 1; }
+
+constexpr float kHeadlessStep = 1.0f / 60.0f;
+// A long stall (a debugger, a suspended laptop) must not become one giant frame.
+constexpr float kMaxFrameStep = 0.25f;
+
+engine::Color ClearColor() { return engine::Color::Hex(0x05060F); }
+
+bool WriteScreenshot(const std::string& path, int w, int h) {
+    auto offscreen = engine::SdlRenderer::Offscreen(w, h);
+    if (!offscreen) {
+        engine::Log::Error("screenshot: no software renderer");
+        return false;
+    }
+    engine::Canvas::DrawAll(*offscreen, ClearColor());
+    if (!offscreen->SavePng(path)) return false;
+    engine::Log::Info("screenshot written to {}", path);
+    return true;
+}
+}  // namespace
+
+int RunGame(const Options& options) {
+    std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+    if (!engine::Files::MakeDirectories(dataDir)) {
+        std::fprintf(stderr, "zaridid: cannot create the data folder %s\n", dataDir.c_str());
+        return 1;
+    }
+    auto stderrSink = std::make_shared<engine::StderrLogSink>();
+    auto fileSink = std::make_shared<engine::FileLogSink>(dataDir + "/log.txt");
+    engine::Log::AddSink(stderrSink);
+    if (fileSink->IsOpen()) engine::Log::AddSink(fileSink);
+    engine::Log::Info("Zaridid {} starting, data folder {}", engine::DeviceInfo::AppVersion(), dataDir);
+
+    if (!options.lang.empty()) engine::DeviceInfo::OverrideLocale(options.lang);
+
+    std::unique_ptr<engine::ScaledClock> fastClock;
+    if (options.fastClock != 1.0) {
+        fastClock = std::make_unique<engine::ScaledClock>(engine::Clock::Current(), options.fastClock);
+        engine::Clock::Install(fastClock.get());
+    }
+
+    engine::Prefs::Open(dataDir + "/prefs.json");
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    int status = 0;
+    {
+        engine::Engine engine;
+        RegisterScenes();
+        engine.onDraw.Add([](engine::Renderer& r) { engine::Canvas::DrawAll(r, ClearColor()); });
+
+        std::unique_ptr<engine::SdlWindow> window;
+        std::unique_ptr<engine::NullRenderer> nullRenderer;
+        std::unique_ptr<engine::AudioMixer> audio;
+        if (options.headless) {
+            nullRenderer = std::make_unique<engine::NullRenderer>(options.width, options.height);
+            engine.SetRenderer(nullRenderer.get());
+            audio = std::make_unique<engine::NullAudioMixer>();
+        } else {
+            engine::SdlWindowOptions wo;
+            wo.width = options.width;
+            wo.height = options.height;
+            window = engine::SdlWindow::Create(wo);
+            if (!window) {
+                engine::Log::Error("no window could be opened; use --headless on a machine without a display");
+                status = 1;
+            } else {
+                engine.SetRenderer(&window->Renderer());
+                window->SetPauseCallback([&engine](bool paused) { engine.onPause.Raise(paused); });
+                audio = engine::SdlAudioMixer::Open();
+            }
+        }
+
+        if (status == 0) {
+            engine.SetAudio(audio.get());
+            engine.Scenes().LoadSceneAsync(ScenesLoader::First);
+
+            double gameTime = 0;
+            auto last = std::chrono::steady_clock::now();
+            while (!g_stop && !engine.QuitRequested()) {
+                if (options.seconds && gameTime >= *options.seconds - 1e-9) break;
+                float dt = kHeadlessStep;
+                if (window) {
+                    if (!window->PumpEvents()) break;
+                    auto now = std::chrono::steady_clock::now();
+                    dt = std::min(kMaxFrameStep, std::chrono::duration<float>(now - last).count());
+                    last = now;
+                }
+                if (engine::Input::Get().QuitRequested()) break;
+                engine.Frame(dt);
+                gameTime += dt;
+                if (window) {
+                    window->Present();
+                    // Vsync usually paces us; this keeps 30 fps mode and vsync-less drivers honest.
+                    auto budget = std::chrono::duration<double>(1.0 / engine::Screen::TargetFrameRate());
+                    auto spent = std::chrono::steady_clock::now() - last;
+                    if (spent < budget) std::this_thread::sleep_for(budget - spent);
+                }
+                if (engine::Prefs::Dirty()) engine::Prefs::Save();
+            }
+
+            engine.onQuit.Raise();
+            engine::Log::Info("quit after {:.1f} s of game time", gameTime);
+            if (!options.screenshot.empty() && !WriteScreenshot(options.screenshot, options.width, options.height))
+                status = 1;
+        }
+        engine.Scenes().UnloadAll();
+        Core::ResetRegistry();
+        engine::SceneManager::ClearRegistry();
+    }
+    engine::Prefs::Close();
+    engine::Clock::Install(nullptr);
+    engine::Log::ClearSinks();
+    return status;
+}
+
+}  // namespace zaridid

@@ -1,0 +1,69 @@
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+std::vector<std::shared_ptr<LogSink>>& Sinks() {
+    static std::vector<std::shared_ptr<LogSink>> sinks;
+    return sinks;
+}
+}  // namespace
+
+const char* LogLevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "?";
+}
+
+void Log::AddSink(std::shared_ptr<LogSink> sink) { Sinks().push_back(std::move(sink)); }
+
+void Log::RemoveSink(const std::shared_ptr<LogSink>& sink) {
+    auto& s = Sinks();
+    s.erase(std::remove(s.begin(), s.end(), sink), s.end());
+}
+
+void Log::ClearSinks() { Sinks().clear(); }
+
+void Log::Write(LogLevel level, std::string_view line) {
+    // A sink may remove itself while writing; iterate over a snapshot of the owners.
+    auto snapshot = Sinks();
+    for (auto& sink : snapshot) sink->Write(level, line);
+}
+
+void StderrLogSink::Write(LogLevel level, std::string_view line) {
+    std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), int(line.size()), line.data());
+}
+
+FileLogSink::FileLogSink(const std::string& path) { file_ = std::fopen(path.c_str(), "a"); }
+
+FileLogSink::~FileLogSink() {
+    if (file_) std::fclose(file_);
+}
+
+void FileLogSink::Write(LogLevel level, std::string_view line) {
+    if (!file_) return;
+    std::fprintf(file_, "[%s] %.*s\n", LogLevelName(level), int(line.size()), line.data());
+    std::fflush(file_);
+}
+
+bool MemoryLogSink::Contains(std::string_view text) const { return IndexOf(text) >= 0; }
+
+bool MemoryLogSink::Contains(LogLevel level, std::string_view text) const {
+    return std::any_of(entries.begin(), entries.end(), [&](const Entry& e) {
+        return e.level == level && e.text.find(text) != std::string::npos;
+    });
+}
+
+int MemoryLogSink::IndexOf(std::string_view text, int from) const {
+    for (int i = std::max(0, from); i < int(entries.size()); ++i)
+        if (entries[i].text.find(text) != std::string::npos) return i;
+    return -1;
+}
+
+}  // namespace engine

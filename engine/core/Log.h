@@ -1,0 +1,95 @@
+// Log.h — the game's log: information, warning and error lines sent to sinks.
+//
+//   Log::Info("loaded {} planets", n);
+//   Log::Error("there is no pool with the name {}", name);
+//   auto mem = std::make_shared<MemoryLogSink>(); Log::AddSink(mem);   // tests
+//
+// Sinks: stderr, a file in the data folder, memory (tests). With no sink installed a
+// line goes nowhere. Format strings are fmt's; a bad format is a compile error.
+#pragma once
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
+
+const char* LogLevelName(LogLevel level);
+
+class LogSink {
+public:
+    virtual ~LogSink() = default;
+    virtual void Write(LogLevel level, std::string_view line) = 0;
+};
+
+class Log {
+public:
+    static void AddSink(std::shared_ptr<LogSink> sink);
+    static void RemoveSink(const std::shared_ptr<LogSink>& sink);
+    static void ClearSinks();
+
+    static void Write(LogLevel level, std::string_view line);
+
+    template <class... Args>
+    static void Info(fmt::format_string<Args...> f, Args&&... args) {
+        Write(LogLevel::Info, fmt::format(f, std::forward<Args>(args)...));
+    }
+    template <class... Args>
+    static void Warning(fmt::format_string<Args...> f, Args&&... args) {
+        Write(LogLevel::Warning, fmt::format(f, std::forward<Args>(args)...));
+    }
+    template <class... Args>
+    static void Error(fmt::format_string<Args...> f, Args&&... args) {
+        Write(LogLevel::Error, fmt::format(f, std::forward<Args>(args)...));
+    }
+};
+
+class StderrLogSink : public LogSink {
+public:
+    void Write(LogLevel level, std::string_view line) override;
+};
+
+// Appends to a file, flushing every line so a crash keeps the tail of the log.
+class FileLogSink : public LogSink {
+public:
+    explicit FileLogSink(const std::string& path);
+    ~FileLogSink() override;
+    bool IsOpen() const { return file_ != nullptr; }
+    void Write(LogLevel level, std::string_view line) override;
+
+private:
+    std::FILE* file_ = nullptr;
+};
+
+class MemoryLogSink : public LogSink {
+public:
+    struct Entry {
+        LogLevel level;
+        std::string text;
+    };
+    void Write(LogLevel level, std::string_view line) override { entries.push_back({level, std::string(line)}); }
+    bool Contains(std::string_view text) const;
+    bool Contains(LogLevel level, std::string_view text) const;
+    // Index of the first entry containing text at or after `from`, or -1.
+    int IndexOf(std::string_view text, int from = 0) const;
+    std::vector<Entry> entries;
+};
+
+// Installs a memory sink for the lifetime of the object (tests).
+class ScopedLogCapture {
+public:
+    ScopedLogCapture() : sink_(std::make_shared<MemoryLogSink>()) { Log::AddSink(sink_); }
+    ~ScopedLogCapture() { Log::RemoveSink(sink_); }
+    MemoryLogSink& operator*() { return *sink_; }
+    MemoryLogSink* operator->() { return sink_.get(); }
+
+private:
+    std::shared_ptr<MemoryLogSink> sink_;
+};
+
+}  // namespace engine

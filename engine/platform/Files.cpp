@@ -1,0 +1,138 @@
+#include "engine/platform/Files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+
+namespace {
+void SetError(std::string* error, const std::string& what) {
+    if (error) *error = what + ": " + std::strerror(errno);
+}
+}  // namespace
+
+bool Files::Exists(const std::string& path) {
+    struct stat st{};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+bool Files::IsDirectory(const std::string& path) {
+    struct stat st{};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::optional<std::string> Files::ReadText(const std::string& path, size_t maxBytes) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::string out;
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        if (out.size() + size_t(n) > maxBytes) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        out.append(buf, size_t(n));
+    }
+    ::close(fd);
+    return out;
+}
+
+bool Files::WriteAll(int fd, std::string_view bytes) {
+    const char* p = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        p += n;
+        left -= size_t(n);
+    }
+    return true;
+}
+
+bool Files::WriteDurable(const std::string& path, std::string_view bytes, std::string* error) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        SetError(error, "open " + path);
+        return false;
+    }
+    bool ok = WriteAll(fd, bytes);
+    if (!ok) SetError(error, "write " + path);
+    if (ok && ::fsync(fd) != 0) {
+        SetError(error, "fsync " + path);
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        SetError(error, "close " + path);
+        ok = false;
+    }
+    return ok;
+}
+
+bool Files::WriteAtomic(const std::string& path, std::string_view bytes, std::string* error) {
+    std::string temp = path + ".temp";
+    if (!WriteDurable(temp, bytes, error)) {
+        Remove(temp);
+        return false;
+    }
+    if (!Rename(temp, path, error)) {
+        Remove(temp);
+        return false;
+    }
+    if (!SyncDirectory(DirectoryOf(path))) {
+        SetError(error, "fsync folder of " + path);
+        return false;
+    }
+    return true;
+}
+
+bool Files::Rename(const std::string& from, const std::string& to, std::string* error) {
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        SetError(error, "rename " + from + " to " + to);
+        return false;
+    }
+    return true;
+}
+
+bool Files::Remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
+bool Files::SyncDirectory(const std::string& dir) {
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool Files::MakeDirectories(const std::string& dir) {
+    if (dir.empty()) return false;
+    std::string cur;
+    size_t pos = 0;
+    while (pos != std::string::npos) {
+        pos = dir.find('/', pos + 1);
+        cur = dir.substr(0, pos);
+        if (cur.empty()) continue;
+        if (::mkdir(cur.c_str(), 0755) != 0 && errno != EEXIST) return false;
+    }
+    return IsDirectory(dir);
+}
+
+std::string Files::DirectoryOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+// Renderer.h — the drawing interface the widgets use, and nothing more.
+//
+//   renderer.BeginFrame(clearColor);
+//   renderer.FillRoundedRect(rect, radius, color);
+//   renderer.DrawTexture(renderer.LoadSprite("Sprites/UI/panel", w, h), dst, tint);
+//   renderer.EndFrame();
+//
+// Coordinates are output pixels. Textures are owned and cached by the renderer: asking
+// twice for the same sprite at the same size returns the same id without work. A renderer
+// does no layout and knows nothing about the scene. Backends: null (records calls, for
+// tests and headless runs) and sdl (window or software surface).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+using TextureId = uint32_t;  // 0 is "no texture"
+
+struct TextStyle {
+    std::string family = "sans";  // a fontconfig family or the generic "sans"
+    int pixelSize = 16;
+    bool bold = false;
+    Color color{};
+};
+
+struct TextSize {
+    int w = 0, h = 0;
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    // Output size in pixels (on HiDPI windows larger than the window size in points).
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+
+    virtual void BeginFrame(Color clear) = 0;
+    virtual void EndFrame() = 0;
+
+    virtual void FillRect(const Rect& r, Color c) = 0;
+    virtual void FillRoundedRect(const Rect& r, float radius, Color c) = 0;
+    // A sprite resource path without extension ("Sprites/UI/panel"), rasterised once at w x h.
+    virtual TextureId LoadSprite(std::string_view resourcePath, int w, int h) = 0;
+    // A text run rendered once into a cached texture; the size is that texture's.
+    virtual TextureId RenderText(std::string_view utf8, const TextStyle& style, TextSize* size) = 0;
+    // src in texture pixels; an empty src means the whole texture.
+    virtual void DrawTexture(TextureId tex, const Rect& src, const Rect& dst, Color tint) = 0;
+    virtual TextSize TextureSize(TextureId tex) const = 0;
+
+    virtual void PushClip(const Rect& r) = 0;
+    virtual void PopClip() = 0;
+
+    // Writes the current frame as PNG; false when this backend keeps no pixels.
+    virtual bool SavePng(const std::string& path) { return false; }
+
+    // Bumped when every texture id becomes invalid (a new device), so caches refresh.
+    uint32_t Generation() const { return generation_; }
+
+protected:
+    uint32_t generation_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,399 @@
+#include "engine/render/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <mutex>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Resources.h"
+#include "engine/render/sdl/TextRasterizer.h"
+
+namespace engine {
+
+namespace {
+
+void InitImageOnce() {
+    static std::once_flag once;
+    // Kept loaded for the whole process: several renderers may come and go (tests, screenshots).
+    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG); });
+}
+
+bool EndsWith(const std::string& s, std::string_view suffix) {
+    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// Takes ownership of src; the result is exactly w x h in ARGB8888.
+SDL_Surface* StretchTo(SDL_Surface* src, int w, int h) {
+    if (!src) return nullptr;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(src);
+    if (!argb || (argb->w == w && argb->h == h)) return argb;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (out && SDL_SoftStretchLinear(argb, nullptr, out, nullptr) != 0) {
+        SDL_FreeSurface(out);
+        out = nullptr;
+    }
+    SDL_FreeSurface(argb);
+    return out;
+}
+
+SDL_Surface* LoadSvg(const std::string& file, int w, int h) {
+    auto rasterise = [&](int rw, int rh) -> SDL_Surface* {
+        SDL_RWops* io = SDL_RWFromFile(file.c_str(), "rb");
+        if (!io) return nullptr;
+        SDL_Surface* s = IMG_LoadSizedSVG_RW(io, rw, rh);
+        SDL_RWclose(io);
+        return s;
+    };
+    SDL_Surface* s = rasterise(w, h);
+    return StretchTo(s, s->w, s->h);
+    // The artwork keeps its aspect ratio; rasterise it large enough to cover the slot and
+    // squeeze the long axis, which stays sharper than stretching the short one.
+    float cover = std::max(float(w) / s->w, float(h) / s->h);
+    int cw = int(std::ceil(s->w * cover)), ch = int(std::ceil(s->h * cover));
+    SDL_FreeSurface(s);
+    return StretchTo(rasterise(cw, ch), w, h);
+}
+
+std::string TextKey(std::string_view utf8, const TextStyle& style) {
+    std::string key;
+    key.reserve(utf8.size() + style.family.size() + 16);
+    key.append(utf8).push_back('\x1f');
+    key.append(style.family).push_back('\x1f');
+    key.append(std::to_string(style.pixelSize)).push_back(style.bold ? 'b' : 'r');
+    for (uint8_t channel : {style.color.r, style.color.g, style.color.b, style.color.a}) key.push_back(char(channel));
+    return key;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) {
+        Log::Warning("render: no accelerated renderer ({}), drawing in software", SDL_GetError());
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer) {
+        Log::Error("render: cannot create a renderer: {}", SDL_GetError());
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    Log::Info("render: {}{}", info.name, (info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : "");
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height) {
+    SDL_Surface* surface =
+        width > 0 && height > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) {
+        Log::Error("render: cannot create a {}x{} offscreen renderer: {}", width, height, SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, surface));
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface)
+    : renderer_(renderer), surface_(ownedSurface) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+    DropTextures();
+    text_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+}
+
+int SdlRenderer::Width() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int SdlRenderer::Height() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+void SdlRenderer::BeginFrame(Color clear) {
+    ++frame_;
+    clips_.clear();
+    ApplyClip();
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::EndFrame() {
+    if (!clips_.empty()) {
+        Log::Warning("render: {} clip(s) still pushed at the end of the frame", clips_.size());
+        clips_.clear();
+        ApplyClip();
+    }
+    TrimTextCache();
+    // The software renderer batches; flushing makes the offscreen surface hold the frame.
+    SDL_RenderFlush(renderer_);
+}
+
+void SdlRenderer::FillRect(const Rect& r, Color c) {
+    if (clipEmpty_ || r.w <= 0 || r.h <= 0) return;
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_FRect rect{r.x, r.y, r.w, r.h};
+    SDL_RenderFillRectF(renderer_, &rect);
+}
+
+void SdlRenderer::FillRoundedRect(const Rect& r, float radius, Color c) {
+    if (clipEmpty_ || r.w <= 0 || r.h <= 0) return;
+    radius = std::min({radius, r.w * 0.5f, r.h * 0.5f});
+    if (radius < 0.5f) return FillRect(r, c);
+
+    // One convex outline drawn as a fan from the centre: four quarter arcs joined by the edges.
+    const int steps = std::clamp(int(std::ceil(radius * 0.75f)), 2, 32);
+    static std::vector<SDL_Vertex> vertices;
+    static std::vector<int> indices;
+    vertices.clear();
+    indices.clear();
+    SDL_Color color{c.r, c.g, c.b, c.a};
+    vertices.push_back({{r.x + r.w * 0.5f, r.y + r.h * 0.5f}, color, {0, 0}});
+    const SDL_FPoint centres[4] = {{r.Right() - radius, r.y + radius},
+                                   {r.Right() - radius, r.Bottom() - radius},
+                                   {r.x + radius, r.Bottom() - radius},
+                                   {r.x + radius, r.y + radius}};
+    constexpr float kQuarter = float(M_PI) * 0.5f;
+    for (int corner = 0; corner < 4; ++corner) {
+        float start = -kQuarter + corner * kQuarter;  // y grows downwards, so this runs clockwise
+        for (int i = 0; i <= steps; ++i) {
+            float a = start + kQuarter * float(i) / float(steps);
+            vertices.push_back(
+                {{centres[corner].x + radius * std::cos(a), centres[corner].y + radius * std::sin(a)}, color, {0, 0}});
+        }
+    }
+    const int outline = int(vertices.size()) - 1;
+    for (int i = 0; i < outline; ++i) {
+        indices.push_back(0);
+        indices.push_back(1 + i);
+        indices.push_back(1 + (i + 1) % outline);
+    }
+    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
+}
+
+SDL_Texture* SdlRenderer::MakeTexture(SDL_Surface* surface) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (!texture) {
+        Log::Error("render: cannot create a {}x{} texture: {}", surface->w, surface->h, SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
+TextureId SdlRenderer::LoadSprite(std::string_view resourcePath, int w, int h) {
+    if (resourcePath.empty() || w <= 0 || h <= 0) return 0;
+    std::string key = std::string(resourcePath) + '\x1f' + std::to_string(w) + 'x' + std::to_string(h);
+    if (auto it = spriteIds_.find(key); it != spriteIds_.end()) return it->second;
+    std::string path(resourcePath);
+    if (missingSprites_.count(path)) return 0;
+
+    auto file = Resources::FindFile(path, {".svg", ".png"});
+    if (!file) {
+        Log::Warning("sprite: there is no {}.svg or .png under {}", path, Resources::Root());
+        missingSprites_.insert(path);
+        return 0;
+    }
+    InitImageOnce();
+    SDL_Surface* surface = EndsWith(*file, ".svg") ? LoadSvg(*file, w, h) : StretchTo(IMG_Load(file->c_str()), w, h);
+    SDL_Texture* texture = surface ? MakeTexture(surface) : nullptr;
+    SDL_FreeSurface(surface);
+    if (!texture) {
+        Log::Warning("sprite: cannot read {}: {}", *file, IMG_GetError());
+        missingSprites_.insert(path);
+        return 0;
+    }
+    TextureId id = nextId_++;
+    sprites_[id] = Sprite{texture, w, h};
+    spriteIds_.emplace(std::move(key), id);
+    return id;
+}
+
+bool SdlRenderer::Rasterise(TextureId id, TextRun& run) {
+    SDL_Surface* surface = text_->Render(run.text, run.style);
+    if (!surface) return false;
+    run.texture = MakeTexture(surface);
+    run.w = surface->w;
+    run.h = surface->h;
+    SDL_FreeSurface(surface);
+    if (!run.texture) return false;
+    textBytes_ += size_t(run.w) * size_t(run.h) * 4;
+    run.lru = textLru_.insert(textLru_.begin(), id);
+    run.lastFrame = frame_;
+    TrimTextCache();
+    return true;
+}
+
+void SdlRenderer::Touch(TextRun& run) {
+    run.lastFrame = frame_;
+    if (run.texture) textLru_.splice(textLru_.begin(), textLru_, run.lru);
+}
+
+TextureId SdlRenderer::RenderText(std::string_view utf8, const TextStyle& style, TextSize* size) {
+    if (!text_) text_ = std::make_unique<TextRasterizer>();
+    if (utf8.empty() || style.pixelSize <= 0) {
+        if (size) *size = text_->Measure("", style);
+        return 0;
+    }
+    std::string key = TextKey(utf8, style);
+    TextureId id = 0;
+    if (auto found = textIds_.find(key); found != textIds_.end()) {
+        id = found->second;
+        if (id == 0) {  // failed before, and was reported then
+            if (size) *size = text_->Measure(utf8, style);
+            return 0;
+        }
+        TextRun& run = texts_.at(id);
+        if (run.texture)
+            Touch(run);
+        else
+            Rasterise(id, run);
+        if (size) *size = {run.w, run.h};
+        return id;
+    }
+
+    id = nextId_++;
+    TextRun& run = texts_[id];
+    run.text = std::string(utf8);
+    run.style = style;
+    if (!Rasterise(id, run)) {
+        texts_.erase(id);
+        textIds_.emplace(std::move(key), 0);
+        if (size) *size = text_->Measure(utf8, style);
+        return 0;
+    }
+    textIds_.emplace(std::move(key), id);
+    if (size) *size = {run.w, run.h};
+    return id;
+}
+
+void SdlRenderer::TrimTextCache() {
+    while (!textLru_.empty() && (textLru_.size() > limits_.maxTextures || textBytes_ > limits_.maxBytes)) {
+        TextRun& run = texts_.at(textLru_.back());
+        // The list is in order of use: when the oldest was used this frame, every run was.
+        if (run.lastFrame == frame_) break;
+        SDL_DestroyTexture(run.texture);
+        run.texture = nullptr;
+        textBytes_ -= size_t(run.w) * size_t(run.h) * 4;
+        textLru_.pop_back();
+    }
+    if (textIds_.size() <= limits_.maxRemembered) return;
+    // Too many runs remembered only by id (a counter ticking for hours): forget those and
+    // bump the generation so that whoever kept one of their ids asks again.
+    for (auto it = textIds_.begin(); it != textIds_.end();) {
+        auto run = texts_.find(it->second);
+        if (run != texts_.end() && run->second.texture) {
+            ++it;
+            continue;
+        }
+        if (run != texts_.end()) texts_.erase(run);
+        it = textIds_.erase(it);
+    }
+    ++generation_;
+}
+
+void SdlRenderer::DrawTexture(TextureId tex, const Rect& src, const Rect& dst, Color tint) {
+    if (tex == 0 || clipEmpty_) return;
+    SDL_Texture* texture = nullptr;
+    if (auto sprite = sprites_.find(tex); sprite != sprites_.end()) {
+        texture = sprite->second.texture;
+    } else if (auto text = texts_.find(tex); text != texts_.end()) {
+        TextRun& run = text->second;
+        // An evicted run whose id was kept is drawn again from its text.
+        if (run.texture)
+            Touch(run);
+        else
+            Rasterise(tex, run);
+        texture = run.texture;
+    }
+    if (!texture) return;
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_Rect source{int(std::lround(src.x)), int(std::lround(src.y)), int(std::lround(src.w)), int(std::lround(src.h))};
+    SDL_FRect target{dst.x, dst.y, dst.w, dst.h};
+    SDL_RenderCopyF(renderer_, texture, (src.w > 0 && src.h > 0) ? &source : nullptr, &target);
+}
+
+TextSize SdlRenderer::TextureSize(TextureId tex) const {
+    if (auto sprite = sprites_.find(tex); sprite != sprites_.end()) return {sprite->second.w, sprite->second.h};
+    if (auto text = texts_.find(tex); text != texts_.end()) return {text->second.w, text->second.h};
+    return {};
+}
+
+void SdlRenderer::PushClip(const Rect& r) {
+    clips_.push_back(clips_.empty() ? r : clips_.back().Intersect(r));
+    ApplyClip();
+}
+
+void SdlRenderer::PopClip() {
+    if (clips_.empty()) {
+        Log::Warning("render: PopClip without a PushClip");
+        return;
+    }
+    clips_.pop_back();
+    ApplyClip();
+}
+
+void SdlRenderer::ApplyClip() {
+    clipEmpty_ = false;
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    // Pixels whose centres lie inside the rectangle are kept.
+    const Rect& c = clips_.back();
+    int l = int(std::lround(c.x)), t = int(std::lround(c.y));
+    int r = int(std::lround(c.Right())), b = int(std::lround(c.Bottom()));
+    // Some SDL backends read an empty clip rectangle as "no clipping", so nothing is drawn instead.
+    clipEmpty_ = r <= l || b <= t;
+    if (clipEmpty_) return;
+    SDL_Rect rect{l, t, r - l, b - t};
+    SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+bool SdlRenderer::SavePng(const std::string& path) {
+    SDL_RenderFlush(renderer_);
+    InitImageOnce();
+    SDL_Surface* shot = surface_;
+    if (!shot) {
+        int w = Width(), h = Height();
+        shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!shot || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
+            Log::Error("screenshot: cannot read the frame: {}", SDL_GetError());
+            SDL_FreeSurface(shot);
+            return false;
+        }
+    }
+    bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok) Log::Error("screenshot: cannot write {}: {}", path, IMG_GetError());
+    if (shot != surface_) SDL_FreeSurface(shot);
+    return ok;
+}
+
+void SdlRenderer::DropTextures() {
+    for (auto& [id, sprite] : sprites_) SDL_DestroyTexture(sprite.texture);
+    for (auto& [id, run] : texts_)
+        if (run.texture) SDL_DestroyTexture(run.texture);
+    sprites_.clear();
+    spriteIds_.clear();
+    missingSprites_.clear();
+    texts_.clear();
+    textIds_.clear();
+    textLru_.clear();
+    textBytes_ = 0;
+    ++generation_;
+}
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+// SdlRenderer.h — the Renderer over SDL_Renderer, for a window or an offscreen surface.
+//
+//   auto renderer = SdlRenderer::ForWindow(window);       // accelerated + vsync, else software
+//   auto shot = SdlRenderer::Offscreen(1080, 1920);       // no display, no SDL_Init needed
+//   shot->BeginFrame(clear); ...; shot->EndFrame(); shot->SavePng("shot.png");
+//
+// Sprites are SVG (rasterised once at the asked size) or PNG (scaled once) files found
+// through Resources. Text runs become textures through TextRasterizer. Both are cached;
+// text textures are bounded (see TextCacheLimits) and an evicted run is rendered again
+// when its id is drawn, so an id stays usable until Generation() changes. Presenting is
+// the window's job; SavePng reads the frame drawn so far, so call it before presenting.
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+class TextRasterizer;
+
+struct TextCacheLimits {
+    size_t maxTextures = 512;         // resident text textures
+    size_t maxBytes = 32u << 20;      // their pixels, at 4 bytes each
+    size_t maxRemembered = 8192;      // runs known by id, resident or not
+};
+
+class SdlRenderer : public Renderer {
+public:
+    static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window);
+    static std::unique_ptr<SdlRenderer> Offscreen(int width, int height);
+    ~SdlRenderer() override;
+
+    int Width() const override;
+    int Height() const override;
+
+    void BeginFrame(Color clear) override;
+    void EndFrame() override;
+
+    void FillRect(const Rect& r, Color c) override;
+    void FillRoundedRect(const Rect& r, float radius, Color c) override;
+    TextureId LoadSprite(std::string_view resourcePath, int w, int h) override;
+    TextureId RenderText(std::string_view utf8, const TextStyle& style, TextSize* size) override;
+    void DrawTexture(TextureId tex, const Rect& src, const Rect& dst, Color tint) override;
+    TextSize TextureSize(TextureId tex) const override;
+
+    void PushClip(const Rect& r) override;
+    void PopClip() override;
+
+    bool SavePng(const std::string& path) override;
+
+    // Every texture was lost with the device (SDL_RENDER_DEVICE_RESET): drop them all.
+    void DropTextures();
+    void SetTextCacheLimits(const TextCacheLimits& limits) { limits_ = limits; }
+    size_t ResidentTextTextures() const { return textLru_.size(); }
+    size_t ResidentTextBytes() const { return textBytes_; }
+
+    SDL_Renderer* Native() const { return renderer_; }
+    // The offscreen target; null for a window.
+    SDL_Surface* Surface() const { return surface_; }
+
+private:
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface);
+
+    struct Sprite {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+    };
+    struct TextRun {
+        std::string text;
+        TextStyle style;
+        SDL_Texture* texture = nullptr;  // null while evicted
+        int w = 0, h = 0;
+        uint64_t lastFrame = 0;
+        std::list<TextureId>::iterator lru;  // valid while texture is set
+    };
+
+    SDL_Texture* MakeTexture(SDL_Surface* surface);
+    bool Rasterise(TextureId id, TextRun& run);
+    void Touch(TextRun& run);
+    void TrimTextCache();
+    void ApplyClip();
+
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    std::unique_ptr<TextRasterizer> text_;
+    uint64_t frame_ = 0;
+    TextureId nextId_ = 1;
+
+    std::unordered_map<std::string, TextureId> spriteIds_;
+    std::unordered_map<TextureId, Sprite> sprites_;
+    std::unordered_set<std::string> missingSprites_;
+
+    TextCacheLimits limits_;
+    std::unordered_map<std::string, TextureId> textIds_;
+    std::unordered_map<TextureId, TextRun> texts_;
+    std::list<TextureId> textLru_;  // resident runs, most recently used first
+    size_t textBytes_ = 0;
+
+    std::vector<Rect> clips_;
+    bool clipEmpty_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#include "game/core/Scenes.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "game/core/Core.h"
+#include "game/core/GameManager.h"
+#include "game/core/ScenesLoader.h"
+#include "game/services/AttributionManager.h"
+#include "game/ui/UICore.h"
+#include "game/ui/UIGame.h"
+#include "game/ui/UILoader.h"
+
+namespace zaridid {
+
+namespace {
+// The backdrop fills a wide window around the portrait column and lives for the whole run.
+class Backdrop : public engine::Component {
+protected:
+    void Awake() override { engine::Engine::Get().Scenes().DontDestroyOnLoad(&gameObject()); }
+};
+
+void BuildFirst(engine::Scene& scene) { scene.CreateObject("Core").AddComponent<Core>(); }
+
+void BuildPreload(engine::Scene& scene) {
+    engine::GameObject& backdrop = scene.CreateObject("Backdrop");
+    auto& backdropCanvas = backdrop.AddComponent<engine::Canvas>();
+    backdropCanvas.fullWindow = true;
+    backdropCanvas.sortOrder = -100;
+    auto& image = backdrop.AddComponent<engine::Image>();
+    image.sprite = "Sprites/UI/backdrop";
+    backdrop.AddComponent<Backdrop>();
+
+    engine::GameObject& ui = scene.CreateObject("UI");
+    ui.AddComponent<engine::Canvas>();
+    UIGame::Build(ui);
+    UILoader::Build(ui);
+    ui.AddComponent<UICore>();
+
+    scene.CreateObject("AttributionManager").AddComponent<AttributionManager>();
+}
+
+void BuildGame(engine::Scene& scene) { scene.CreateObject("GameManager").AddComponent<GameManager>(); }
+}  // namespace
+
+void RegisterScenes() {
+    engine::SceneManager::Register(ScenesLoader::First, BuildFirst);
+    engine::SceneManager::Register(ScenesLoader::Preload, BuildPreload);
+    engine::SceneManager::Register(ScenesLoader::Game, BuildGame);
+}
+
+}  // namespace zaridid

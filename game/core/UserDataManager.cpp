@@ -1,0 +1,17 @@
+#include "game/core/UserDataManager.h"
+
+#include "engine/core/Log.h"
+#include "game/core/Core.h"
+#include "game/model/PlayerData.h"
+
+namespace zaridid {
+
+void UserDataManager::LoadLocal() {
+    // No save format yet: every run is a new game.
+    Core::Player()->NewGame();
+    Core::Player()->Init();
+    loaded_ = true;
+    engine::Log::Info("player data ready (new game)");
+}
+
+}  // namespace zaridid

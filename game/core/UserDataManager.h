@@ -1,0 +1,20 @@
+// UserDataManager.h — the save file: loaded once during the preload, written while playing.
+//
+//   Core::UserDataManager()->LoadLocal();   // the save, or a new game
+#pragma once
+
+#include "engine/core/Object.h"
+
+namespace zaridid {
+
+class UserDataManager : public engine::Component {
+public:
+    // Loads the save file or starts a new game; the player data is initialised after it.
+    void LoadLocal();
+    bool Loaded() const { return loaded_; }
+
+private:
+    bool loaded_ = false;
+};
+
+}  // namespace zaridid

@@ -1,0 +1,45 @@
+// The web smoke program: the game's start-up, headless, under node. It goes from the
+// scene "First" to the scene "Game" with the null backends and checks the money notation.
+#include <cstdio>
+
+#include "engine/audio/null/NullAudio.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Prefs.h"
+#include "engine/render/null/NullRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "game/core/Core.h"
+#include "game/core/ScenesLoader.h"
+#include "game/core/Scenes.h"
+#include "game/economy/BigInt.h"
+#include "game/economy/NUtils.h"
+
+int main() {
+    using namespace zaridid;
+    engine::Prefs::Open("");
+    int status = 0;
+    {
+        engine::Engine engine;
+        engine::NullRenderer renderer(540, 960);
+        engine::NullAudioMixer audio;
+        engine.SetRenderer(&renderer);
+        engine.SetAudio(&audio);
+        engine.onDraw.Add([](engine::Renderer& r) { engine::Canvas::DrawAll(r, {}); });
+        RegisterScenes();
+        engine.Scenes().LoadSceneAsync(ScenesLoader::First);
+        for (int i = 0; i < 120 && !Core::Initialized(); ++i) engine.Frame(1.0f / 60);
+        if (!Core::Initialized()) {
+            std::puts("web smoke: the Game scene did not load");
+            status = 1;
+        }
+        std::string money = NUtils::FormatMoney(BigInt::Pow(BigInt(10), 16) + BigInt(123));
+        if (money != "10aa" && money != "10,0aa") {
+            std::printf("web smoke: FormatMoney gave %s\n", money.c_str());
+            status = 1;
+        }
+        engine.Scenes().UnloadAll();
+        Core::ResetRegistry();
+    }
+    if (status == 0) std::puts("web smoke: start-up reached the Game scene; money notation ok");
+    return status;
+}
