@@ -132,9 +132,15 @@ void Engine::NotifyComponentAdded(Component& c) {
     }
 }
 
+void Engine::MarkPending(GameObject& obj) {
+    obj.pendingDestroy_ = true;
+    for (auto& ch : obj.Children()) MarkPending(*ch);
+}
+
 void Engine::Destroy(GameObject* obj) {
     if (!obj || obj->pendingDestroy_) return;
-    obj->pendingDestroy_ = true;
+    // The whole subtree stops updating now; it goes at the end of the frame.
+    MarkPending(*obj);
     pendingDestroy_.push_back(Handle<GameObject>(obj));
 }
 

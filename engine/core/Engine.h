@@ -85,6 +85,7 @@ private:
     void StepRoutines(bool endOfFrame);
     void DestroyPending();
     void CollectActive(GameObject& obj, std::vector<Component*>& out);
+    static void MarkPending(GameObject& obj);
 
     std::unique_ptr<SceneManager> scenes_;
     Renderer* renderer_ = nullptr;

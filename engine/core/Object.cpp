@@ -116,8 +116,9 @@ void GameObject::SetActive(bool active) {
     if (parentActive) PropagateActivation(active);
 }
 
+// Called for an object whose own flag is set (or was, when deactivating) and whose
+// effective activity just changed; children inactive on their own are skipped.
 void GameObject::PropagateActivation(bool becameActive) {
-    if (!active_) return;  // this subtree was inactive on its own and stays so
     // Copies guard against a hook adding components or children while we walk.
     std::vector<Component*> comps;
     comps.reserve(components_.size());
@@ -141,7 +142,8 @@ void GameObject::PropagateActivation(bool becameActive) {
     std::vector<GameObject*> kids;
     kids.reserve(children_.size());
     for (auto& ch : children_) kids.push_back(ch.get());
-    for (GameObject* ch : kids) ch->PropagateActivation(becameActive);
+    for (GameObject* ch : kids)
+        if (ch->active_) ch->PropagateActivation(becameActive);
 }
 
 void GameObject::AttachComponent(std::unique_ptr<Component> c) {

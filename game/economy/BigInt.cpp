@@ -36,6 +36,32 @@ int Digits10(uint64_t x) noexcept {
     return t + 1 - (x < kPow10[t] ? 1 : 0);
 }
 
+// x / 10^k for k <= 18. Each case divides by a constant, which compiles to a multiply
+// and a shift; the per-frame digit reads would otherwise pay for a hardware divide.
+uint64_t DivPow10(uint64_t x, int k) noexcept {
+    switch (k) {
+        case 0: return x;
+        case 1: return x / 10u;
+        case 2: return x / 100u;
+        case 3: return x / 1000u;
+        case 4: return x / 10000u;
+        case 5: return x / 100000u;
+        case 6: return x / 1000000u;
+        case 7: return x / 10000000u;
+        case 8: return x / 100000000u;
+        case 9: return x / 1000000000u;
+        case 10: return x / 10000000000u;
+        case 11: return x / 100000000000u;
+        case 12: return x / 1000000000000u;
+        case 13: return x / 10000000000000u;
+        case 14: return x / 100000000000000u;
+        case 15: return x / 1000000000000000u;
+        case 16: return x / 10000000000000000u;
+        case 17: return x / 100000000000000000u;
+        default: return x / 1000000000000000000u;
+    }
+}
+
 // 128-by-64-bit division by a divisor fixed in advance, through a precomputed
 // reciprocal (Moller and Granlund). Every limb of * and / splits a 128-bit value
 // this way; a plain 128-bit `/` would be a library call on each one.
@@ -74,7 +100,8 @@ private:
 
 constexpr Divider kBaseDivider(B);
 
-// Working space for division: on the stack for inline-sized operands.
+// Working space for division: on the stack up to about 1100 digits of dividend and
+// divisor together, which covers every amount the game normally reaches.
 class Scratch {
 public:
     uint64_t* Get(size_t n) {
@@ -84,7 +111,7 @@ public:
     }
 
 private:
-    std::array<uint64_t, 2 * kInline + 2> local_;
+    std::array<uint64_t, 64> local_;
     std::unique_ptr<uint64_t[]> heap_;
 };
 
@@ -196,16 +223,20 @@ void DivMag(const uint64_t* u, uint32_t nu, const uint64_t* v, uint32_t nv, uint
             rhat += vTop;
             if (rhat >= B) break;
         }
-        uint64_t carry = 0;
+        // Subtract qhat * v. Each product is split into limbs on its own, so only the
+        // borrow runs from one limb to the next; at limb i the low part of product i
+        // and the high part of product i - 1 meet, so the borrow can reach 2.
+        uint64_t high = 0;
         uint64_t borrow = 0;
         for (uint32_t i = 0; i < nv; ++i) {
-            uint64_t lo;
-            carry = kBaseDivider.DivRem(static_cast<u128>(qhat) * vn[i] + carry, lo);
-            const uint64_t sub = lo + borrow;
-            borrow = un[i + j] < sub;
-            un[i + j] = borrow ? un[i + j] + B - sub : un[i + j] - sub;
+            uint64_t low;
+            const uint64_t nextHigh = kBaseDivider.DivRem(static_cast<u128>(qhat) * vn[i], low);
+            const uint64_t s = un[i + j] + 2 * B - (low + high + borrow);
+            borrow = static_cast<uint64_t>(s < B) + static_cast<uint64_t>(s < 2 * B);
+            un[i + j] = s - (2 - borrow) * B;
+            high = nextHigh;
         }
-        const uint64_t sub = carry + borrow;
+        const uint64_t sub = high + borrow;
         if (un[j + nv] >= sub) {
             un[j + nv] -= sub;
         } else {
@@ -246,8 +277,14 @@ BigInt::BigInt(Reserve, uint32_t limbs) : size_(0), cap_(kInline) {
     }
 }
 
+// Inline limbs are copied as a whole block: a fixed-size copy is a few moves, where
+// copying only the used limbs would be a call to memmove.
 BigInt::BigInt(const BigInt& other) : BigInt(Reserve{}, other.Count()) {
-    std::copy_n(other.Limbs(), other.Count(), Limbs());
+    if (other.OnHeap()) {
+        std::copy_n(other.heap_, other.Count(), Limbs());
+    } else {
+        std::memcpy(inline_, other.inline_, sizeof inline_);
+    }
     size_ = other.size_;
 }
 
@@ -257,20 +294,24 @@ BigInt::BigInt(BigInt&& other) noexcept : size_(other.size_), cap_(other.cap_) {
         other.cap_ = kInline;
         other.size_ = 0;
     } else {
-        std::copy_n(other.inline_, other.Count(), inline_);
+        std::memcpy(inline_, other.inline_, sizeof inline_);
     }
 }
 
 BigInt& BigInt::operator=(const BigInt& other) {
     if (this == &other) return *this;
     const uint32_t n = other.Count();
-    if (n > cap_) {
-        uint64_t* block = new uint64_t[n];
-        if (OnHeap()) delete[] heap_;
-        heap_ = block;
-        cap_ = n;
+    if (!OnHeap() && !other.OnHeap()) {
+        std::memcpy(inline_, other.inline_, sizeof inline_);
+    } else {
+        if (n > cap_) {
+            uint64_t* block = new uint64_t[n];
+            if (OnHeap()) delete[] heap_;
+            heap_ = block;
+            cap_ = n;
+        }
+        std::copy_n(other.Limbs(), n, Limbs());
     }
-    std::copy_n(other.Limbs(), n, Limbs());
     size_ = other.size_;
     return *this;
 }
@@ -284,11 +325,15 @@ BigInt& BigInt::operator=(BigInt&& other) noexcept {
         size_ = other.size_;
         other.cap_ = kInline;
         other.size_ = 0;
-    } else {
-        // Our own block, if any, has room for any inline value; keep it for reuse.
-        std::copy_n(other.inline_, other.Count(), Limbs());
-        size_ = other.size_;
+        return *this;
     }
+    if (OnHeap()) {
+        // Our block has room for any inline value; keep it for reuse.
+        std::copy_n(other.inline_, other.Count(), heap_);
+    } else {
+        std::memcpy(inline_, other.inline_, sizeof inline_);
+    }
+    size_ = other.size_;
     return *this;
 }
 
@@ -309,35 +354,35 @@ int BigInt::Compare(const BigInt& a, const BigInt& b) noexcept {
 }
 
 BigInt BigInt::AddSigned(const BigInt& a, const BigInt& b, bool negateB) {
-    const bool bNegative = b.Negative() != negateB;
     if (b.IsZero()) return a;
+    const bool bNegative = b.Negative() != negateB;
     if (a.IsZero()) return negateB ? -b : b;
-    const uint32_t na = a.Count();
-    const uint32_t nb = b.Count();
     if (a.Negative() == bNegative) {
-        const BigInt& longer = na >= nb ? a : b;
-        const BigInt& shorter = na >= nb ? b : a;
-        const uint32_t n = longer.Count();
-        const uint32_t m = shorter.Count();
-        // Room for a carry out of the top only when one can happen, so that sums of
-        // inline values that stay inline do not allocate.
-        const uint64_t topSum = longer.Limbs()[n - 1] + (m == n ? shorter.Limbs()[m - 1] : 0) + 1;
-        BigInt r(Reserve{}, topSum >= B ? n + 1 : n);
-        const uint64_t carry = AddMag(longer.Limbs(), n, shorter.Limbs(), m, r.Limbs());
-        if (carry != 0) r.Limbs()[n] = carry;
-        r.Finish(carry != 0 ? n + 1 : n, bNegative);
-        return r;
+        return a.Count() >= b.Count() ? SumOfMagnitudes(a, b, bNegative) : SumOfMagnitudes(b, a, bNegative);
     }
-    const int cmp = CompareMag(a.Limbs(), na, b.Limbs(), nb);
+    const int cmp = CompareMag(a.Limbs(), a.Count(), b.Limbs(), b.Count());
     if (cmp == 0) return BigInt();
-    BigInt r(Reserve{}, std::max(na, nb));
-    if (cmp > 0) {
-        SubMag(a.Limbs(), na, b.Limbs(), nb, r.Limbs());
-        r.Finish(na, a.Negative());
-    } else {
-        SubMag(b.Limbs(), nb, a.Limbs(), na, r.Limbs());
-        r.Finish(nb, bNegative);
-    }
+    return cmp > 0 ? DifferenceOfMagnitudes(a, b, a.Negative()) : DifferenceOfMagnitudes(b, a, bNegative);
+}
+
+// One named result per function, so that it is built in place in the caller.
+BigInt BigInt::SumOfMagnitudes(const BigInt& longer, const BigInt& shorter, bool negative) {
+    const uint32_t n = longer.Count();
+    const uint32_t m = shorter.Count();
+    // Room for a carry out of the top only when one can happen, so that sums of
+    // inline values that stay inline do not allocate.
+    const uint64_t topSum = longer.Limbs()[n - 1] + (m == n ? shorter.Limbs()[m - 1] : 0) + 1;
+    BigInt r(Reserve{}, topSum >= B ? n + 1 : n);
+    const uint64_t carry = AddMag(longer.Limbs(), n, shorter.Limbs(), m, r.Limbs());
+    if (carry != 0) r.Limbs()[n] = carry;
+    r.Finish(carry != 0 ? n + 1 : n, negative);
+    return r;
+}
+
+BigInt BigInt::DifferenceOfMagnitudes(const BigInt& larger, const BigInt& smaller, bool negative) {
+    BigInt r(Reserve{}, larger.Count());
+    SubMag(larger.Limbs(), larger.Count(), smaller.Limbs(), smaller.Count(), r.Limbs());
+    r.Finish(larger.Count(), negative);
     return r;
 }
 
@@ -505,12 +550,12 @@ int64_t BigInt::FirstDigits(int n) const noexcept {
     const int topDigits = Digits10(top);
     uint64_t v;
     if (n <= topDigits) {
-        v = top / kPow10[topDigits - n];
+        v = DivPow10(top, topDigits - n);
     } else if (count == 1) {
         v = top;
     } else {
         const int more = n - topDigits;
-        v = top * kPow10[more] + limbs[count - 2] / kPow10[kLimbDigits - more];
+        v = top * kPow10[more] + DivPow10(limbs[count - 2], kLimbDigits - more);
     }
     return Negative() ? -static_cast<int64_t>(v) : static_cast<int64_t>(v);
 }

@@ -126,11 +126,15 @@ private:
     bool Negative() const noexcept { return size_ < 0; }
     // Drops leading zero limbs and applies the sign; a zero result is never negative.
     void Finish(uint32_t count, bool negative) noexcept;
+    // Only on a freshly constructed (inline) value.
     void SetSmall(uint64_t magnitude, bool negative) noexcept;
     int DigitFromTop(int k) const noexcept;
 
     static int Compare(const BigInt& a, const BigInt& b) noexcept;
     static BigInt AddSigned(const BigInt& a, const BigInt& b, bool negateB);
+    // longer has at least as many limbs as shorter; larger has the larger magnitude.
+    static BigInt SumOfMagnitudes(const BigInt& longer, const BigInt& shorter, bool negative);
+    static BigInt DifferenceOfMagnitudes(const BigInt& larger, const BigInt& smaller, bool negative);
     static bool ParseInto(std::string_view text, BigInt& out);
 
     // Limbs are inline while cap_ == kInlineLimbs, otherwise in a block of cap_ limbs.

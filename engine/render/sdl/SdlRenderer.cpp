@@ -48,7 +48,7 @@ SDL_Surface* LoadSvg(const std::string& file, int w, int h) {
         return s;
     };
     SDL_Surface* s = rasterise(w, h);
-    return StretchTo(s, s->w, s->h);
+    if (!s || (s->w == w && s->h == h)) return StretchTo(s, w, h);
     // The artwork keeps its aspect ratio; rasterise it large enough to cover the slot and
     // squeeze the long axis, which stays sharper than stretching the short one.
     float cover = std::max(float(w) / s->w, float(h) / s->h);
@@ -209,14 +209,15 @@ TextureId SdlRenderer::LoadSprite(std::string_view resourcePath, int w, int h) {
     InitImageOnce();
     SDL_Surface* surface = EndsWith(*file, ".svg") ? LoadSvg(*file, w, h) : StretchTo(IMG_Load(file->c_str()), w, h);
     SDL_Texture* texture = surface ? MakeTexture(surface) : nullptr;
-    SDL_FreeSurface(surface);
     if (!texture) {
         Log::Warning("sprite: cannot read {}: {}", *file, IMG_GetError());
+        SDL_FreeSurface(surface);
         missingSprites_.insert(path);
         return 0;
     }
     TextureId id = nextId_++;
-    sprites_[id] = Sprite{texture, w, h};
+    sprites_[id] = Sprite{texture, surface->w, surface->h};
+    SDL_FreeSurface(surface);
     spriteIds_.emplace(std::move(key), id);
     return id;
 }

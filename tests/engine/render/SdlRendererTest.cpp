@@ -148,12 +148,14 @@ TEST_F(SdlRendererTest, SvgSpriteIsRasterisedAtTheAskedSize) {
     r->DrawTexture(wide, {}, {100, 0, 40, 20}, kWhite.WithAlpha(0.5f));
     r->DrawTexture(wide, {20, 0, 20, 20}, {100, 40, 40, 20}, kWhite);  // the right half only
     r->DrawTexture(wide, {}, {0, 40, 40, 20}, kGreen);                 // tinted: red * green is black
+    r->DrawTexture(square, {0, 20, 20, 20}, {50, 50, 20, 20}, kWhite);  // its bottom-left quarter
     r->EndFrame();
     ExpectPixels({{5, 10, kRed}, {35, 10, kBlue}, {40, 10, kBlack},
                   {55, 2, kRed}, {55, 37, kRed}, {85, 37, kBlue}, {91, 20, kBlack},
                   {105, 10, Color{128, 0, 0}}, {135, 10, Color{0, 0, 128}},
                   {105, 50, kBlue}, {135, 50, kBlue},
-                  {5, 50, kBlack}, {35, 50, kBlack}});
+                  {5, 50, kBlack}, {35, 50, kBlack},
+                  {52, 52, kRed}, {68, 68, kRed}});
 }
 
 TEST_F(SdlRendererTest, SpriteIdsAreCachedAndAMissingSpriteWarnsOnce) {
