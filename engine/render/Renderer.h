@@ -60,11 +60,19 @@ public:
     // Writes the current frame as PNG; false when this backend keeps no pixels.
     virtual bool SavePng(const std::string& path) { return false; }
 
-    // Bumped when every texture id becomes invalid (a new device), so caches refresh.
+    // Changes when every texture id becomes invalid (a new device), so caches refresh.
+    // Unique across renderers too: ids cached for one renderer never pass for another's.
     uint32_t Generation() const { return generation_; }
 
 protected:
-    uint32_t generation_ = 1;
+    void BumpGeneration() { generation_ = NextGeneration(); }
+
+private:
+    static uint32_t NextGeneration() {
+        static uint32_t last = 0;
+        return ++last;
+    }
+    uint32_t generation_ = NextGeneration();
 };
 
 }  // namespace engine

@@ -223,20 +223,16 @@ void DivMag(const uint64_t* u, uint32_t nu, const uint64_t* v, uint32_t nv, uint
             rhat += vTop;
             if (rhat >= B) break;
         }
-        // Subtract qhat * v. Each product is split into limbs on its own, so only the
-        // borrow runs from one limb to the next; at limb i the low part of product i
-        // and the high part of product i - 1 meet, so the borrow can reach 2.
-        uint64_t high = 0;
+        uint64_t carry = 0;
         uint64_t borrow = 0;
         for (uint32_t i = 0; i < nv; ++i) {
             uint64_t low;
-            const uint64_t nextHigh = kBaseDivider.DivRem(static_cast<u128>(qhat) * vn[i], low);
-            const uint64_t s = un[i + j] + 2 * B - (low + high + borrow);
-            borrow = static_cast<uint64_t>(s < B) + static_cast<uint64_t>(s < 2 * B);
-            un[i + j] = s - (2 - borrow) * B;
-            high = nextHigh;
+            carry = kBaseDivider.DivRem(static_cast<u128>(qhat) * vn[i] + carry, low);
+            const uint64_t sub = low + borrow;
+            borrow = un[i + j] < sub;
+            un[i + j] = borrow ? un[i + j] + B - sub : un[i + j] - sub;
         }
-        const uint64_t sub = high + borrow;
+        const uint64_t sub = carry + borrow;
         if (un[j + nv] >= sub) {
             un[j + nv] -= sub;
         } else {

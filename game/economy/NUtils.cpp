@@ -27,7 +27,9 @@ const std::array<BigInt, 19>& NUtils::divider() {
     return table;
 }
 
-void NUtils::SetDecimalSeparator(char separator) noexcept { gDecimalSeparator.store(separator, std::memory_order_relaxed); }
+void NUtils::SetDecimalSeparator(char separator) noexcept {
+    gDecimalSeparator.store(separator, std::memory_order_relaxed);
+}
 
 char NUtils::DecimalSeparator() noexcept { return gDecimalSeparator.load(std::memory_order_relaxed); }
 

@@ -26,9 +26,10 @@ public:
     static constexpr std::array<char, 26> _alphabet{'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm',
                                                     'n', 'o', 'p', 'q', 'r', 's', 't', 'u', 'v', 'w', 'x', 'y', 'z'};
 
-    // 10^3, 10^6, ..., 10^57: the threshold of each suffix step. Built on first use.
+    // 10^3, 10^6, ..., 10^57: the threshold of each suffix step, and 10^2, 10^5, ...,
+    // 10^56, one decimal below each. Built on first use, for code that lays out
+    // amounts by threshold; FormatMoney itself reads the digit count instead.
     static const std::array<BigInt, 19>& compare();
-    // 10^2, 10^5, ..., 10^56: one decimal below each threshold. Built on first use.
     static const std::array<BigInt, 19>& divider();
 
     static std::string FormatMoney(const BigInt& number);

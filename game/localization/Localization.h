@@ -2,10 +2,14 @@
 //
 //   Core::Localizator()->Get("loading");     // the key itself when it is missing
 //
-// The language comes from the system language once, at Init. Number formatting follows
-// it too: languages that write a decimal comma get one in the money notation.
+// One tab-separated resource, "Localizations/localization": a header line, then per line
+// a key and one text per language in column order ("<newline>" stands for a line break).
+// The language comes from the system language once, at Init; there is no in-game choice.
+// Number formatting follows it too: languages that write a decimal comma get one in the
+// money notation.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -36,9 +40,25 @@ public:
         Italian = 15
     };
 
+    struct CueData {
+        std::string key;
+        std::string value;
+    };
+    struct LangData {
+        int index = 0;
+        PseudoLanguage sysLang = PseudoLanguage::Unknown;
+        std::map<std::string, CueData> cues;
+    };
+
+    static constexpr const char* LOCALIZATION_PATH = "Localizations/localization";
+
     Localization();
 
     void Init();
+    // Loads and parses the table, then calls back (also after a failure).
+    void Load(const std::string& locPath, const std::function<void()>& callback);
+    // Parses table text as Load does (tests, tools).
+    void LoadText(const std::string& text);
     void InitLang(const std::string& systemLanguage);
     void InitLang(PseudoLanguage lang);
     void SetLanguage(PseudoLanguage newLang);
@@ -49,6 +69,8 @@ public:
 
     std::string Get(const std::string& key) const;
     bool Has(const std::string& key) const;
+    PseudoLanguage GetLanguage() const { return lang_ ? lang_->sysLang : PseudoLanguage::Unknown; }
+    const LangData* Table(PseudoLanguage lang) const;
 
     engine::Event<> OnLanguageChanged;
 
@@ -60,7 +82,8 @@ private:
     std::vector<PseudoLanguage> languages_;
     std::vector<std::string> locales_;
     PseudoLanguage currentLang_ = PseudoLanguage::Unknown;
-    std::map<PseudoLanguage, std::map<std::string, std::string>> cues_;
+    std::map<PseudoLanguage, LangData> langs_;
+    const LangData* lang_ = nullptr;
 };
 
 }  // namespace zaridid

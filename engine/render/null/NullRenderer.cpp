@@ -131,7 +131,7 @@ const DrawCall* NullRenderer::FindSprite(std::string_view resourcePath) const {
 void NullRenderer::SimulateDeviceReset() {
     byKey_.clear();
     textures_.clear();
-    ++generation_;
+    BumpGeneration();
 }
 
 }  // namespace engine

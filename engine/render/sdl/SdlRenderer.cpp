@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <mutex>
+#include <numbers>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
@@ -131,7 +132,9 @@ void SdlRenderer::BeginFrame(Color clear) {
 
 void SdlRenderer::EndFrame() {
     if (!clips_.empty()) {
-        Log::Warning("render: {} clip(s) still pushed at the end of the frame", clips_.size());
+        // Once: a widget that leaks a clip leaks it every frame.
+        if (!warnedClips_) Log::Warning("render: {} clip(s) still pushed at the end of the frame", clips_.size());
+        warnedClips_ = true;
         clips_.clear();
         ApplyClip();
     }
@@ -154,6 +157,7 @@ void SdlRenderer::FillRoundedRect(const Rect& r, float radius, Color c) {
 
     // One convex outline drawn as a fan from the centre: four quarter arcs joined by the edges.
     const int steps = std::clamp(int(std::ceil(radius * 0.75f)), 2, 32);
+    // Reused between calls: panels are drawn every frame and the sizes hardly change.
     static std::vector<SDL_Vertex> vertices;
     static std::vector<int> indices;
     vertices.clear();
@@ -164,7 +168,7 @@ void SdlRenderer::FillRoundedRect(const Rect& r, float radius, Color c) {
                                    {r.Right() - radius, r.Bottom() - radius},
                                    {r.x + radius, r.Bottom() - radius},
                                    {r.x + radius, r.y + radius}};
-    constexpr float kQuarter = float(M_PI) * 0.5f;
+    constexpr float kQuarter = std::numbers::pi_v<float> * 0.5f;
     for (int corner = 0; corner < 4; ++corner) {
         float start = -kQuarter + corner * kQuarter;  // y grows downwards, so this runs clockwise
         for (int i = 0; i <= steps; ++i) {
@@ -302,7 +306,7 @@ void SdlRenderer::TrimTextCache() {
         if (run != texts_.end()) texts_.erase(run);
         it = textIds_.erase(it);
     }
-    ++generation_;
+    BumpGeneration();
 }
 
 void SdlRenderer::DrawTexture(TextureId tex, const Rect& src, const Rect& dst, Color tint) {
@@ -340,7 +344,8 @@ void SdlRenderer::PushClip(const Rect& r) {
 
 void SdlRenderer::PopClip() {
     if (clips_.empty()) {
-        Log::Warning("render: PopClip without a PushClip");
+        if (!warnedClips_) Log::Warning("render: PopClip without a PushClip");
+        warnedClips_ = true;
         return;
     }
     clips_.pop_back();
@@ -394,7 +399,7 @@ void SdlRenderer::DropTextures() {
     textIds_.clear();
     textLru_.clear();
     textBytes_ = 0;
-    ++generation_;
+    BumpGeneration();
 }
 
 }  // namespace engine

@@ -110,6 +110,7 @@ private:
 
     std::vector<Rect> clips_;
     bool clipEmpty_ = false;
+    bool warnedClips_ = false;
 };
 
 }  // namespace engine

@@ -113,7 +113,10 @@ TEST(BigIntParse, AcceptsDigitsWithSignAndSurroundingSpace) {
 }
 
 TEST(BigIntParse, RejectsAnythingElseWithTheSameMessage) {
-    const char* cases[] = {"", "   ", "-", " - ", "+5", "--5", "- 5", "5 5", "1e3", "0x10", "12a", "\xd9\xa1\xd9\xa2", "3.0", "-+1"};
+    // The last but two is Arabic-Indic one and two: digits, but not ASCII ones.
+    const char* cases[] = {"",    "   ", "-",   " - ", "+5", "--5",
+                           "- 5", "5 5", "1e3", "0x10", "12a", "\xd9\xa1\xd9\xa2",
+                           "3.0", "-+1"};
     for (const char* text : cases) {
         try {
             BigInt::Parse(text);
@@ -125,6 +128,8 @@ TEST(BigIntParse, RejectsAnythingElseWithTheSameMessage) {
         EXPECT_FALSE(BigInt::TryParse(std::string_view(text), out)) << text;
         EXPECT_EQ(out, BigInt(77)) << "failed parse must leave the target alone";
     }
+    BigInt out;
+    EXPECT_FALSE(BigInt::TryParse(std::string_view("12\0", 3), out)) << "an embedded NUL is not white space";
 }
 
 TEST(BigIntParse, NullTextNamesTheParameter) {
@@ -353,8 +358,8 @@ TEST(BigIntArithmetic, KnownLargeResults) {
     BigInt factorial(1);
     for (int i = 2; i <= 100; ++i) factorial *= i;
     EXPECT_EQ(factorial.ToString(),
-              "93326215443944152681699238856266700490715968264381621468592963895217599993229915608941463976156518286253697"
-              "920827223758251185210916864000000000000000000000000");
+              "9332621544394415268169923885626670049071596826438162146859296389521759999322991560894146397615651828"
+              "6253697920827223758251185210916864000000000000000000000000");
     for (int i = 101; i <= 1000; ++i) factorial *= i;
     EXPECT_EQ(factorial.NumeberOfDigits(), 2568);
     EXPECT_EQ(DigitSum(factorial), 10539);
