@@ -62,21 +62,25 @@
 #include <vector>
 
 #include "game/config/GameTypes.h"
+#include "game/config/JsonFwd.h"
 
 namespace zaridid {
 
 struct LinksSettings {
     std::string vk, fb, line, naver, instagram;
+    static const FieldTable<LinksSettings>& JsonFields();
 };
 
 struct ChestRewardIcon {
     RewardType rewardType{};
     std::string icon;
+    static const FieldTable<ChestRewardIcon>& JsonFields();
 };
 
 struct SlotItemIcon {
     SlotItem slotItem{};
     std::string icon;
+    static const FieldTable<SlotItemIcon>& JsonFields();
 };
 
 struct UIIcons {
@@ -86,6 +90,7 @@ struct UIIcons {
     std::vector<ChestRewardIcon> ChestRewardIcons;
     std::vector<SlotItemIcon> SlotItemIcons;
 
+    static const FieldTable<UIIcons>& JsonFields();
     // Builds both lookups; throws ConfigError on a repeated key.
     void Init();
     // Nothing when the key has no icon.
@@ -105,19 +110,24 @@ struct AudioSettings {
     std::string ManufactureClick, ManufactureProduceBtnClick, ManufactureGetXPClick, StoreBuy,
         ExchangeBuy, TimeRewind, ChestRewardDrop, ChestRewardDisappear, CardUpgradeBtnClick,
         UpgradeSfx, DialogAppear, DialogTalk, DialogLaugth, ExperienceCollision;
+    static const FieldTable<AudioSettings>& JsonFields();
 };
 
-struct ColorsSettings {};
+struct ColorsSettings {
+    static const FieldTable<ColorsSettings>& JsonFields();
+};
 
 // A template that the effect code builds by name (the pool name) and draws with `sprite`.
 struct EffectTemplate {
     std::string name;
     std::string sprite;
+    static const FieldTable<EffectTemplate>& JsonFields();
 };
 
 struct CreatureIcon {
     int id = 0;
     std::string icon;
+    static const FieldTable<CreatureIcon>& JsonFields();
 };
 
 // One icon set: the list as authored and an id-to-sprite lookup built from it.
@@ -125,6 +135,7 @@ class CreaturesIcons {
 public:
     std::vector<CreatureIcon> icons;
 
+    static const FieldTable<CreaturesIcons>& JsonFields();
     // Throws ConfigError (naming `setName`) when two entries share an id.
     void Init();
     bool Inited() const { return inited_; }
@@ -162,12 +173,16 @@ public:
         "chestIcons",       "resourceButtons"};
 
     GameSettings();
+    // The sets point into this object, so it is neither copied nor moved.
+    GameSettings(const GameSettings&) = delete;
+    GameSettings& operator=(const GameSettings&) = delete;
 
     // Reads "Data/GameSettings"; logs and returns nothing when it is missing or unreadable.
     static std::unique_ptr<GameSettings> Load();
     // The same from text; throws ConfigError naming the member that is wrong.
     static std::unique_ptr<GameSettings> Parse(const std::string& text);
 
+    static const FieldTable<GameSettings>& JsonFields();
     // Builds the id-to-sprite lookup of one set; throws ConfigError on a repeated id.
     void BuildLookup(IconSet set);
     // Builds the two lookups of Icons; throws ConfigError on a repeated key.

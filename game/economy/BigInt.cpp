@@ -458,13 +458,13 @@ bool BigInt::ParseInto(std::string_view text, BigInt& out) {
     const size_t len = text.size();
     const auto limbs = static_cast<uint32_t>((len + kLimbDigits - 1) / kLimbDigits);
     BigInt r(Reserve{}, limbs);
-    uint64_t* out_limbs = r.Limbs();
+    uint64_t* dst = r.Limbs();
     for (uint32_t i = 0; i < limbs; ++i) {
         const size_t end = len - i * static_cast<size_t>(kLimbDigits);
         const size_t begin = end > static_cast<size_t>(kLimbDigits) ? end - kLimbDigits : 0;
         uint64_t limb = 0;
         for (size_t k = begin; k < end; ++k) limb = limb * 10 + static_cast<uint64_t>(text[k] - '0');
-        out_limbs[i] = limb;
+        dst[i] = limb;
     }
     r.Finish(limbs, negative);
     out = std::move(r);

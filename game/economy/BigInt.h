@@ -63,6 +63,7 @@ public:
     static bool TryParse(const char* text, BigInt& out) noexcept;
 
     std::string ToString() const;
+    // The same text added to the end of `out`, for callers that keep a buffer.
     void AppendTo(std::string& out) const;
 
     bool IsZero() const noexcept { return size_ == 0; }

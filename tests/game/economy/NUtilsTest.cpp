@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,24 @@ BigInt TenTo(uint32_t n) { return BigInt::Pow(BigInt(10), n); }
 // Restores the separator so a failing case cannot leak a comma into other tests.
 class FormatMoneyTest : public ::testing::Test {
 protected:
+    void SetUp() override { NUtils::SetDecimalSeparator('.'); }
     void TearDown() override { NUtils::SetDecimalSeparator('.'); }
 };
+
+// The notation read off the full decimal text: slow, but obviously right.
+std::string NotationFromText(const std::string& text) {
+    const bool negative = text[0] == '-';
+    const std::string digits = text.substr(negative ? 1 : 0);
+    const size_t count = digits.size();
+    if (count <= 3) return text;
+    const size_t whole = count % 3 == 0 ? 3 : count % 3;
+    std::string out = (negative ? "-" : "") + digits.substr(0, whole);
+    if (whole == 1 && digits[1] != '0') out += std::string(".") + digits[1];
+    const size_t group = (count - 1) / 3;
+    if (count <= 15) return out + "KMBT"[group - 1];
+    const size_t step = group - 5;
+    return out + static_cast<char>('a' + step / 26 % 26) + static_cast<char>('a' + step % 26);
+}
 
 TEST_F(FormatMoneyTest, ShortNotationCutsTrailingDigits) {
     const std::pair<BigInt, const char*> cases[] = {
@@ -52,6 +69,22 @@ TEST_F(FormatMoneyTest, ShortNotationCutsTrailingDigits) {
     };
     for (const auto& [value, expected] : cases) {
         EXPECT_EQ(NUtils::FormatMoney(value), expected) << value;
+    }
+}
+
+TEST_F(FormatMoneyTest, AgreesWithTheFullTextAtAnySize) {
+    std::mt19937_64 rng(21);
+    for (int i = 0; i < 2000; ++i) {
+        std::string text(1 + rng() % (i < 1500 ? 60 : 2500), '0');
+        // Runs of 0s and 9s put limb edges next to the leading digits.
+        for (char& c : text) {
+            const auto pick = rng() % 4;
+            c = pick == 0 ? '0' : pick == 1 ? '9' : static_cast<char>('0' + rng() % 10);
+        }
+        text[0] = static_cast<char>('1' + rng() % 9);
+        if (rng() % 2) text.insert(text.begin(), '-');
+        const BigInt value = BigInt::Parse(text);
+        ASSERT_EQ(NUtils::FormatMoney(value), NotationFromText(text)) << text;
     }
 }
 

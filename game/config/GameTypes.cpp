@@ -1,0 +1,38 @@
+#include "game/config/GameTypes.h"
+
+#include "game/config/JsonRead.h"
+
+namespace zaridid {
+
+const FieldTable<InGamePrice>& InGamePrice::JsonFields() {
+    static const FieldTable<InGamePrice> table{
+        {"resourceId", &InGamePrice::resourceId},
+        {"type", &InGamePrice::type},
+        {"valueStr", &InGamePrice::valueStr},
+        {"inAppId", &InGamePrice::inAppId},
+    };
+    return table;
+}
+
+void InGamePrice::AfterRead(ReadContext& ctx) { value = ctx.ParseAmount(valueStr, "valueStr"); }
+
+const FieldTable<Price>& Price::JsonFields() {
+    static const FieldTable<Price> table{
+        {"priceType", &Price::priceType},
+        {"priceValueStr", &Price::priceValueStr},
+    };
+    return table;
+}
+
+void Price::AfterRead(ReadContext& ctx) { priceValue = ctx.ParseAmount(priceValueStr, "priceValueStr"); }
+
+const FieldTable<ExchangeRate>& ExchangeRate::JsonFields() {
+    static const FieldTable<ExchangeRate> table{
+        {"fromType", &ExchangeRate::fromType},
+        {"toType", &ExchangeRate::toType},
+        {"rate", &ExchangeRate::rate},
+    };
+    return table;
+}
+
+}  // namespace zaridid
