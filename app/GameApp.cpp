@@ -14,6 +14,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DeviceInfo.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Screen.h"
@@ -71,6 +72,7 @@ int RunGame(const Options& options) {
         engine::Clock::Install(fastClock.get());
     }
 
+    engine::DataFolder::Set(dataDir);
     engine::Prefs::Open(dataDir + "/prefs.json");
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -141,6 +143,7 @@ int RunGame(const Options& options) {
         engine::SceneManager::ClearRegistry();
     }
     engine::Prefs::Close();
+    engine::DataFolder::Set("");
     engine::Clock::Install(nullptr);
     engine::Log::ClearSinks();
     return status;
