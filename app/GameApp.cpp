@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <memory>
 #include <thread>
@@ -71,6 +72,14 @@ int RunGame(const Options& options) {
         fastClock = std::make_unique<engine::ScaledClock>(engine::Clock::Current(), options.fastClock);
         engine::Clock::Install(fastClock.get());
     }
+    // A headless run plays its seconds as fast as it can; the device clock follows game
+    // time so that production and income see the seconds that were played.
+    std::unique_ptr<engine::ManualClock> frameClock;
+    const int64_t frameClockStart = engine::Clock::UtcNowTicks();
+    if (options.headless && !fastClock) {
+        frameClock = std::make_unique<engine::ManualClock>(frameClockStart, engine::Clock::Current().LocalOffsetTicks());
+        engine::Clock::Install(frameClock.get());
+    }
 
     engine::DataFolder::Set(dataDir);
     engine::Prefs::Open(dataDir + "/prefs.json");
@@ -123,6 +132,7 @@ int RunGame(const Options& options) {
                 if (engine::Input::Get().QuitRequested()) break;
                 engine.Frame(dt);
                 gameTime += dt;
+                if (frameClock) frameClock->Set(frameClockStart + std::llround(gameTime * engine::Clock::TICKS_IN_SECOND));
                 if (window) {
                     window->Present();
                     // Vsync usually paces us; this keeps 30 fps mode and vsync-less drivers honest.
@@ -135,6 +145,7 @@ int RunGame(const Options& options) {
 
             engine.onQuit.Raise();
             engine::Log::Info("quit after {:.1f} s of game time", gameTime);
+            if (!Core::StartupError().empty()) status = 1;
             if (!options.screenshot.empty() && !WriteScreenshot(options.screenshot, options.width, options.height))
                 status = 1;
         }

@@ -22,15 +22,45 @@ namespace engine {
 
 using TextureId = uint32_t;  // 0 is "no texture"
 
+// Which face draws Han characters and CJK punctuation: the same code point has a
+// different shape in Japanese, Korean, simplified and traditional Chinese. CJK languages
+// also draw their Latin letters and digits with that face, as their players expect.
+enum class TextLanguage : uint8_t { Other, Japanese, Korean, ChineseSimplified, ChineseTraditional };
+// "ja", "ko", "zh-s" / "zh-CN" / "zh-Hans", "zh-t" / "zh-TW" / "zh-Hant"; anything else is Other.
+TextLanguage TextLanguageForLocale(std::string_view locale);
+
 struct TextStyle {
     std::string family = "sans";  // a fontconfig family or the generic "sans"
     int pixelSize = 16;
     bool bold = false;
     Color color{};
+    TextLanguage language = TextLanguage::Other;
 };
 
 struct TextSize {
     int w = 0, h = 0;
+};
+
+// A run as it will be drawn: shaped, with every fallback face it needs. ascent and
+// descent are the largest of those faces (and always include the style's first face),
+// so lines of mixed scripts do not overlap.
+struct TextRunMetrics {
+    int width = 0;
+    int ascent = 0, descent = 0;
+};
+
+// One styled run placed in a text block: x is where its pen starts, baseline its y.
+struct TextPiece {
+    std::string text;
+    TextStyle style;
+    int x = 0, baseline = 0;
+};
+
+// Laid-out text (see engine/ui/TextLayout.h), drawn into one texture.
+struct TextBlock {
+    std::vector<TextPiece> pieces;
+    int width = 0, height = 0;  // the layout box, in block pixels
+    std::string plain;          // the text without tags, for records and logs
 };
 
 class Renderer {
@@ -50,6 +80,12 @@ public:
     virtual TextureId LoadSprite(std::string_view resourcePath, int w, int h) = 0;
     // A text run rendered once into a cached texture; the size is that texture's.
     virtual TextureId RenderText(std::string_view utf8, const TextStyle& style, TextSize* size) = 0;
+    // Measures a run exactly as RenderTextBlock draws it (same shaping, same faces).
+    virtual TextRunMetrics MeasureRun(std::string_view utf8, const TextStyle& style) = 0;
+    // A laid-out block rendered once into a cached texture. `bounds` receives where the
+    // texture goes relative to the block's top-left corner: glyphs that reach past the
+    // layout box (tall stacked marks) make it larger than the box.
+    virtual TextureId RenderTextBlock(const TextBlock& block, Rect* bounds) = 0;
     // src in texture pixels; an empty src means the whole texture.
     virtual void DrawTexture(TextureId tex, const Rect& src, const Rect& dst, Color tint) = 0;
     virtual TextSize TextureSize(TextureId tex) const = 0;

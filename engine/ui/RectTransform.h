@@ -8,6 +8,10 @@
 // is the parent's top-left corner. The corners of the rectangle are the anchor points
 // plus offsetMin (top-left) and offsetMax (bottom-right). Scale applies around the pivot
 // and to children. There is no rotation.
+//
+// The anchored position (where the pivot sits relative to the anchors) and the size
+// delta (how much larger the rectangle is than its anchors' span) are views of the two
+// offsets, for code that moves or resizes a box without touching its anchors.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -51,6 +55,33 @@ struct RectTransform {
     Vec2 Size(const Rect& parent) const {
         Rect r = Resolve(parent);
         return {r.w, r.h};
+    }
+
+    Vec2 SizeDelta() const { return offsetMax - offsetMin; }
+    Vec2 AnchoredPosition() const {
+        Vec2 d = SizeDelta();
+        return {offsetMin.x + d.x * pivot.x, offsetMin.y + d.y * pivot.y};
+    }
+    void SetAnchoredPosition(Vec2 p) {
+        Vec2 move = p - AnchoredPosition();
+        offsetMin = offsetMin + move;
+        offsetMax = offsetMax + move;
+    }
+    // Keeps the pivot where it is.
+    void SetSizeDelta(Vec2 size) {
+        Vec2 p = AnchoredPosition();
+        offsetMin = {p.x - size.x * pivot.x, p.y - size.y * pivot.y};
+        offsetMax = {offsetMin.x + size.x, offsetMin.y + size.y};
+    }
+    // The size along one axis (0 = x, 1 = y) for a parent of the given size; the pivot stays.
+    void SetSizeAlong(int axis, float size, float parentSize) {
+        float& lo = axis == 0 ? offsetMin.x : offsetMin.y;
+        float& hi = axis == 0 ? offsetMax.x : offsetMax.y;
+        float span = axis == 0 ? anchorMax.x - anchorMin.x : anchorMax.y - anchorMin.y;
+        float piv = axis == 0 ? pivot.x : pivot.y;
+        float grow = size - (parentSize * span + hi - lo);
+        lo -= grow * piv;
+        hi += grow * (1 - piv);
     }
 };
 

@@ -3,11 +3,14 @@
 //
 //   InGamePrice p;  p.type = ProductType::StageResource;  p.value = 5000;
 //   ExchangeRate r{ProductType::MoneyHard, ProductType::MoneyExperience, 250.0};  r.Rate();
+//   if (const CardData* card = manufacture.cards.Get(CardUpgradeType::Automatization)) ...
 //
 // Enumeration numbers are the ones stored in configuration and save files, so they never
 // change. Paying a price is the player data's business, not this header's.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 #include "game/config/JsonFwd.h"
@@ -117,6 +120,37 @@ struct ExchangeRate {
     double Rate() const { return fromType == toType ? 1.0 : rate; }
 
     static const FieldTable<ExchangeRate>& JsonFields();
+};
+
+struct CardData;
+
+// The `cards` map of a manufacture or stage resource: which card row applies to it for
+// each CardUpgradeType. The economy asks it on every cycle, so it is a fixed array indexed
+// by the type's number rather than a tree; the rows live in GameData's card table.
+class CardMap {
+public:
+    // Nothing when no card of that kind applies (or the number is not a CardUpgradeType).
+    const CardData* Get(CardUpgradeType type) const {
+        size_t i = Slot(type);
+        return i < slots_.size() ? slots_[i] : nullptr;
+    }
+    bool Contains(CardUpgradeType type) const { return Get(type) != nullptr; }
+    // A later card of the same kind replaces the earlier one.
+    void Set(CardUpgradeType type, const CardData* card) {
+        size_t i = Slot(type);
+        if (i < slots_.size()) slots_[i] = card;
+    }
+    // How many kinds have a card.
+    size_t Count() const {
+        size_t n = 0;
+        for (const CardData* c : slots_) n += c != nullptr;
+        return n;
+    }
+    void Clear() { slots_.fill(nullptr); }
+
+private:
+    static size_t Slot(CardUpgradeType type) { return size_t(int(type) - 1); }
+    std::array<const CardData*, 7> slots_{};
 };
 
 }  // namespace zaridid

@@ -42,9 +42,13 @@ I ReadInteger(const Json& j, ReadContext& ctx) {
 
 std::string ReadContext::Path() const {
     std::string s;
-    for (const auto& seg : segments_) {
-        if (!s.empty() && seg[0] != '[') s += '.';
-        s += seg;
+    for (const Segment& seg : segments_) {
+        if (seg.isIndex) {
+            s += '[' + std::to_string(seg.index) + ']';
+        } else {
+            if (!s.empty()) s += '.';
+            s += seg.member;
+        }
     }
     return s;
 }
@@ -121,13 +125,34 @@ int64_t ReadEnumNumber(const Json& j, ReadContext& ctx) {
     return ReadInteger<int32_t>(j, ctx);
 }
 
+namespace {
+// Whether brackets outside strings nest deeper than `limit`. A scan of the text is much
+// cheaper than the parser's per-value callback, which slows every load by a third.
+bool NestsDeeperThan(const std::string& text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+}  // namespace
+
 Json ParseJsonDocument(const std::string& text, const std::string& resource) {
-    Json::parser_callback_t limitDepth = [&resource](int depth, Json::parse_event_t, Json&) {
-        if (depth > kMaxDepth) throw ConfigError(resource, "", "the document nests deeper than " + std::to_string(kMaxDepth));
-        return true;
-    };
+    if (NestsDeeperThan(text, kMaxDepth))
+        throw ConfigError(resource, "", "the document nests deeper than " + std::to_string(kMaxDepth));
     try {
-        return Json::parse(text, limitDepth);
+        return Json::parse(text);
     } catch (const Json::exception& e) {
         throw ConfigError(resource, "", std::string("malformed JSON: ") + e.what());
     }

@@ -58,10 +58,13 @@ public:
     // Parses the decimal text of an amount; a bad text fails naming `member`.
     BigInt ParseAmount(const std::string& text, std::string_view member) const;
 
-    // Adds a path segment for as long as it lives.
+    // Adds a path segment for as long as it lives. A member name is kept as a view: it must
+    // outlive the scope (the document's keys and literals do). Nothing is formatted unless
+    // a read fails, so reading a large file allocates no paths.
     class Scope {
     public:
-        Scope(ReadContext& ctx, std::string segment) : ctx_(ctx) { ctx_.segments_.push_back(std::move(segment)); }
+        Scope(ReadContext& ctx, std::string_view member) : ctx_(ctx) { ctx_.segments_.push_back({member, 0, false}); }
+        Scope(ReadContext& ctx, size_t index) : ctx_(ctx) { ctx_.segments_.push_back({{}, index, true}); }
         ~Scope() { ctx_.segments_.pop_back(); }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
@@ -69,13 +72,18 @@ public:
     private:
         ReadContext& ctx_;
     };
-    Scope Member(std::string_view name) { return Scope(*this, std::string(name)); }
-    Scope Index(size_t i) { return Scope(*this, "[" + std::to_string(i) + "]"); }
+    Scope Member(std::string_view name) { return Scope(*this, name); }
+    Scope Index(size_t i) { return Scope(*this, i); }
 
 private:
+    struct Segment {
+        std::string_view member;
+        size_t index;
+        bool isIndex;
+    };
     std::string resource_;
     bool useConverter_;
-    std::vector<std::string> segments_;
+    std::vector<Segment> segments_;
 };
 
 // Describes a JSON value's type for messages ("string", "number", ...).

@@ -8,6 +8,7 @@
 #include "game/ads/BannerManager.h"
 #include "game/ads/PeriodicAds.h"
 #include "game/cards/RewardSpriteProvider.h"
+#include "game/config/ConfigError.h"
 #include "game/config/GameData.h"
 #include "game/config/GameSettings.h"
 #include "game/core/AuthManager.h"
@@ -27,6 +28,7 @@
 #include "game/services/ConsentFlow.h"
 #include "game/services/NotificationsManager.h"
 #include "game/services/SocialSdk.h"
+#include "game/store/OffersConfig.h"
 #include "game/store/OffersManager.h"
 #include "game/ui/UICore.h"
 #include "game/ui/UILoader.h"
@@ -62,6 +64,8 @@ struct Registry {
     std::unique_ptr<zaridid::GameData> GameData;
     std::unique_ptr<zaridid::GameSettings> GameSettings;
     std::unique_ptr<zaridid::LocalSettings> LocalSettings;
+    std::unique_ptr<zaridid::OffersConfig> OffersConfig;
+    std::string startupError;
     bool authCallbackRecieved = false;
     bool connectedRemote = false;
     bool ConnectionCompleted = false;
@@ -107,6 +111,8 @@ PlayerData* Core::Player() { return R().Player.get(); }
 GameData* Core::GameData() { return R().GameData.get(); }
 GameSettings* Core::GameSettings() { return R().GameSettings.get(); }
 LocalSettings* Core::LocalSettings() { return R().LocalSettings.get(); }
+const OffersConfig* Core::OffersConfig() { return R().OffersConfig.get(); }
+const std::string& Core::StartupError() { return R().startupError; }
 
 bool Core::authCallbackRecieved() { return R().authCallbackRecieved; }
 bool Core::connectedRemote() { return R().connectedRemote; }
@@ -115,6 +121,9 @@ bool Core::Initialized() { return R().Initialized; }
 bool Core::Connected() { return R().connectedRemote && Time() && Time()->Initialized(); }
 
 void Core::SetPlayer(std::unique_ptr<zaridid::PlayerData> player) { R().Player = std::move(player); }
+void Core::SetGameData(std::unique_ptr<zaridid::GameData> data) { R().GameData = std::move(data); }
+void Core::SetTime(TimeManager* time) { R().Time = time; }
+void Core::SetUI(UICore* ui) { R().UI = ui; }
 
 void Core::ResetRegistry() {
     R() = Registry();
@@ -172,7 +181,7 @@ void Core::onPreloadSceneLoaded() {
     Step("Preload loaded");
     WaitBefore(0.5f, [this] {
         PreloadStep();
-        Connect();
+        if (StartupError().empty()) Connect();
     });
 }
 
@@ -190,7 +199,19 @@ void Core::PreloadStep() {
     Step("LocalSettings");
     r.GameSettings->Init();
     Step("GameSettings.Init");
-    r.GameData->Init();
+    try {
+        r.GameData->Init();
+        r.OffersConfig = std::make_unique<zaridid::OffersConfig>(zaridid::OffersConfig::Load());
+    } catch (const ConfigError& e) {
+        // Half a configuration would fail later in ways far harder to read: stop here, with
+        // the file and member named, and let the run end.
+        *r.GameData = zaridid::GameData();
+        r.startupError = e.what();
+        Log::Error("[Error] {}", e.what());
+        Log::Error("[Error] the configuration could not be loaded; the start-up stops");
+        engine::Engine::Get().RequestQuit();
+        return;
+    }
     Step("GameData.Init");
     r.UserDataManager = CreateInstance<zaridid::UserDataManager>();
     Step("UserDataManager");

@@ -46,6 +46,7 @@ class PlayerData;
 class GameData;
 class GameSettings;
 class LocalSettings;
+class OffersConfig;
 class PoolController;
 
 class Core : public engine::Component {
@@ -81,6 +82,8 @@ public:
     static class GameData* GameData();
     static class GameSettings* GameSettings();
     static class LocalSettings* LocalSettings();
+    // The offers asset "Configs/OffersConfig", read with the configuration.
+    static const class OffersConfig* OffersConfig();
 
     static bool authCallbackRecieved();
     static bool connectedRemote();
@@ -88,9 +91,15 @@ public:
     static bool Initialized();
     // connectedRemote and the game clock initialised.
     static bool Connected();
+    // Why the start-up stopped (a configuration file missing or wrong); empty while it runs.
+    static const std::string& StartupError();
 
     // Replaces the player data (a new game, the reset of progress).
     static void SetPlayer(std::unique_ptr<class PlayerData> player);
+    // Tests, benchmarks and tools install a configuration and a game clock without the start-up.
+    static void SetGameData(std::unique_ptr<class GameData> data);
+    static void SetTime(TimeManager* time);
+    static void SetUI(UICore* ui);
     // Forgets every service and pool; tests call it so each starts from a clean registry.
     static void ResetRegistry();
 

@@ -1,21 +1,41 @@
 #include "game/core/TimeManager.h"
 
+#include <cmath>
+
 #include "engine/core/Clock.h"
+#include "engine/core/Time.h"
+#include "game/core/Core.h"
+#include "game/model/PlayerData.h"
 
 namespace zaridid {
 
-void TimeManager::Init() {
-    serverTime_ = engine::Clock::UtcNowTicks();
-    initialized_ = true;
+int64_t TimeManager::serverTime() const {
+    return serverResponseTime + int64_t(std::llround(secondsFromRequest * double(engine::Clock::TICKS_IN_SECOND)));
 }
 
-void TimeManager::Update(float dt) {
-    if (!initialized_) Init();
-    serverTime_ = engine::Clock::UtcNowTicks();
-    secondAccumulator_ += dt;
-    while (secondAccumulator_ >= 1.0f) {
-        secondAccumulator_ -= 1.0f;
-        onSecondTick.Raise();
+void TimeManager::requestTime() {
+    serverResponseTime = engine::Clock::UtcNowTicks();
+    secondsFromRequest = 0;
+    initialized_ = true;
+    onTimeLoaded.Raise();
+}
+
+void TimeManager::Update(float) {
+    secondsFromRequest += engine::Time::UnscaledDeltaTime();
+    const PlayerData* player = Core::Player();
+    if (!player || !player->Initialized()) return;
+    float dt = engine::Time::DeltaTime();
+    if (!initialized_) {
+        repeatRequestTimer += dt;
+        if (repeatRequestTimer > kRequestDelay) {
+            requestTime();
+            repeatRequestTimer = 0;
+        }
+    }
+    _secondsCounter += dt;
+    if (_secondsCounter >= SecondValue) {
+        TickPerSeconds.Raise(_secondsCounter);
+        _secondsCounter -= SecondValue;
     }
 }
 

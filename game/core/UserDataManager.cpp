@@ -8,9 +8,14 @@ namespace zaridid {
 
 void UserDataManager::LoadLocal() {
     // No save format yet: every run is a new game.
-    Core::Player()->NewGame();
-    Core::Player()->Init();
+    NewGame();
     loaded_ = true;
+}
+
+void UserDataManager::NewGame() {
+    PlayerData* player = Core::Player();
+    if (!player) return;
+    player->DefaultStart();
     engine::Log::Info("player data ready (new game)");
 }
 

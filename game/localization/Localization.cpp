@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/Resources.h"
+#include "engine/ui/Text.h"
 #include "game/economy/NUtils.h"
 
 namespace zaridid {
@@ -130,6 +131,8 @@ void Localization::SetLanguage(PseudoLanguage newLang) {
     table.sysLang = newLang;
     lang_ = &table;
     NUtils::SetDecimalSeparator(UsesDecimalComma(newLang) ? ',' : '.');
+    // Han characters are drawn with the shapes of the language (and CJK faces for its Latin).
+    engine::Text::SetDefaultLanguage(engine::TextLanguageForLocale(GetLocale(newLang)));
     OnLanguageChanged.Raise();
 }
 

@@ -7,12 +7,15 @@ namespace zaridid {
 void UIBase::Prepare() {
     if (inited_) return;
     inited_ = true;
-    auto& rt = gameObject().rect;
-    rt.offsetMin = rt.offsetMax = {0, 0};
+    preparing_ = true;
+    auto& r = gameObject().rect;
+    r.offsetMin = r.offsetMax = {0, 0};
     active_ = true;
     cnvGroup_ = gameObject().GetComponent<engine::CanvasGroup>();
     if (!cnvGroup_) cnvGroup_ = &gameObject().AddComponent<engine::CanvasGroup>();
     Hide();
+    anim_ = gameObject().GetComponent<engine::Animator>();
+    preparing_ = false;
 }
 
 void UIBase::Show() {
@@ -20,9 +23,11 @@ void UIBase::Show() {
     if (active_) return;
     gameObject().SetActive(true);
     active_ = true;
+    cnvGroup_->interactable = true;
+    cnvGroup_->blocksRaycasts = true;
     if (instaShow) {
+        if (anim_) anim_->Stop();
         cnvGroup_->alpha = 1;
-        cnvGroup_->interactable = true;
         gameObject().rect.scale = {1, 1};
         gameObject().SetActive(true);
     } else {
@@ -34,8 +39,18 @@ void UIBase::Show() {
 void UIBase::Hide() {
     Prepare();
     if (!active_) return;
-    gameObject().SetActive(false);
     active_ = false;
+    const char* clip = animType == AnimationType::Popup ? "PopupHide" : "SimpleHide";
+    if (animateHide && !preparing_ && anim_ && anim_->HasClip(clip) && gameObject().ActiveInHierarchy()) {
+        // Gone for the player at once; the object goes when the clip ends, unless shown again.
+        cnvGroup_->interactable = false;
+        cnvGroup_->blocksRaycasts = false;
+        anim_->Play(clip, [this] {
+            if (!active_) gameObject().SetActive(false);
+        });
+    } else {
+        gameObject().SetActive(false);
+    }
     onHide.Raise();
 }
 
@@ -44,10 +59,16 @@ void UIBase::OnDisable() {
 }
 
 void UIBase::PlayShowClip(const char* clip) {
-    // Without an animation player the window appears at once rather than staying invisible.
-    engine::Log::Warning("window {} has no animation player for {}", gameObject().Name(), clip);
+    if (!anim_) {
+        // Clips are built in code, so every animated window can have them.
+        anim_ = &gameObject().AddComponent<engine::Animator>();
+        anim_->AddStandardClips();
+    }
+    if (anim_->Play(clip)) return;
+    // A missing clip must not leave the window invisible: it appears at once instead.
+    engine::Log::Warning("window {} has no clip {}", gameObject().Name(), clip);
     cnvGroup_->alpha = 1;
-    cnvGroup_->interactable = true;
+    gameObject().rect.scale = {1, 1};
 }
 
 }  // namespace zaridid

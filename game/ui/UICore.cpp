@@ -11,11 +11,25 @@
 
 namespace zaridid {
 
+namespace {
+bool Shown(const UIBase* w) { return w && w->Active(); }
+
+void CollectMembers(engine::GameObject& obj, std::vector<UIRootMember*>& out) {
+    for (auto& c : obj.Components())
+        if (auto* m = dynamic_cast<UIRootMember*>(c.get())) out.push_back(m);
+    for (auto& ch : obj.Children()) CollectMembers(*ch, out);
+}
+}  // namespace
+
 void UICore::PreInit(IEventBroadcaster<UIEvent>* eventBroadcaster) {
     engine::Engine::Get().Scenes().DontDestroyOnLoad(&gameObject());
     broadcaster_ = eventBroadcaster;
-    loader = gameObject().GetComponentInChildren<UILoader>(true);
-    game = gameObject().GetComponentInChildren<UIGame>(true);
+    if (!size) size = &gameObject();
+    if (auto* w = gameObject().GetComponentInChildren<UILoader>(true)) loader.Set(w);
+    if (auto* w = gameObject().GetComponentInChildren<UIGame>(true)) game.Set(w);
+    std::vector<UIRootMember*> members;
+    CollectMembers(gameObject(), members);
+    for (UIRootMember* m : members) m->BindTo(*this);
 }
 
 void UICore::Init() {
@@ -23,8 +37,12 @@ void UICore::Init() {
     gameObject().GetComponentsInChildren(allUI, true);
     for (UIBase* w : allUI) w->Init();
     backUIs.clear();
+    backHandles_.clear();
     for (UIBase* w : allUI)
-        if (w->HideWithBackButton) backUIs.push_back(w);
+        if (w->HideWithBackButton) {
+            backUIs.push_back(w);
+            backHandles_.push_back(w);
+        }
     std::stable_sort(allUI.begin(), allUI.end(), [](UIBase* a, UIBase* b) {
         return a->gameObject().SiblingIndex() < b->gameObject().SiblingIndex();
     });
@@ -37,31 +55,55 @@ void UICore::SetState(UIState state) {
 }
 
 void UICore::updateUI() {
-    if (loader) loader->SetActive(state_ == UIState::Loading);
+    if (UIBase* w = loader.Window()) w->SetActive(state_ == UIState::Loading);
     bool gameShown = state_ == UIState::Game || state_ == UIState::BankSoft || state_ == UIState::BankHard ||
                      state_ == UIState::Boosters;
-    if (game) game->SetActive(gameShown);
-    if (gameplayWindow) gameplayWindow->SetActive(game && game->IsActiveAndEnabled());
+    UIBase* main = game.Window();
+    if (main) main->SetActive(gameShown);
+    if (UIBase* w = gameplayWindow.Window()) w->SetActive(main && main->IsActiveAndEnabled());
 }
 
 bool UICore::IsPopupShowing() const {
-    // Only the loader exists among the popups so far; the others join as they are built.
-    const UIBase* popups[] = {loader};
-    return std::any_of(std::begin(popups), std::end(popups), [](const UIBase* w) { return w && w->Active(); });
+    const UIBase* popups[] = {settings.Window(),
+                              moneyBox.Window(),
+                              rewardedResourcesPopup.Window(),
+                              rewardDetailsPopup.Window(),
+                              rewardPopup.Window(),
+                              manufactureDetailsPopup.Window(),
+                              cardDetailsPopup.Window(),
+                              resourceExchangePopup.Window(),
+                              firstInterstitialOfferPopup.Window(),
+                              nextLevelPopup.Window(),
+                              rankLevelUpWindow.Window(),
+                              cardLevelUpWindow.Window(),
+                              gdpr.Window(),
+                              rateus.Window(),
+                              loader.Window(),
+                              quit.Window(),
+                              instagramReward.Window(),
+                              adsLoading.Window()};
+    return std::any_of(std::begin(popups), std::end(popups), Shown);
 }
 
-bool UICore::IsMapVisibale() const { return gameplayWindow && gameplayWindow->Active(); }
+bool UICore::IsMapVisibale() const {
+    bool page = Shown(gameplayWindow.Window()) || Shown(softUpgrades.Window());
+    return page && !Shown(rewardPopup.Window()) && !Shown(rankLevelUpWindow.Window()) &&
+           !Shown(cardLevelUpWindow.Window());
+}
 
-void UICore::Update(float) {
-    if (!engine::Input::Get().BackPressed()) return;
-    if (backUIs.empty() || !Core::UI()) return;
-    for (auto it = backUIs.rbegin(); it != backUIs.rend(); ++it) {
-        if (*it && (*it)->Active()) {
-            (*it)->BackAction();
+void UICore::BackKey() {
+    if (backHandles_.empty() || !Core::UI()) return;
+    for (auto it = backHandles_.rbegin(); it != backHandles_.rend(); ++it) {
+        if (UIBase* w = it->Get(); w && w->Active()) {
+            w->BackAction();
             return;
         }
     }
-    if (quit) quit->Show();
+    if (UIBase* q = quit.Window()) q->Show();
+}
+
+void UICore::Update(float) {
+    if (engine::Input::Get().BackPressed()) BackKey();
 }
 
 }  // namespace zaridid

@@ -6,11 +6,15 @@
 //
 // A handler is identified by the key it was registered with (its owner): registering
 // the same key twice calls it twice, and UnRegister removes every entry of that key.
-// Raising calls the most recently registered handler first; handlers registered during
-// a raise are first called by the next raise.
+// Raising calls the most recently registered handler first, every handler with the same
+// argument array; handlers registered during a raise are first called by the next raise,
+// and handlers unregistered during a raise are not called by it any more (their owner may
+// be on its way out). An empty handler is dropped when a raise reaches it. Raising
+// allocates nothing beyond the argument holder.
 #pragma once
 
 #include <any>
+#include <deque>
 #include <functional>
 #include <map>
 #include <vector>
@@ -45,47 +49,70 @@ public:
     using Handler = typename IEventReceiver<TEvent>::Handler;
 
     void Register(TEvent e, const void* key, Handler handler) override {
-        _dicEvents[e].push_back({key, std::move(handler)});
+        _dicEvents[e].push_back({key, std::move(handler), true});
     }
 
     void UnRegister(TEvent e, const void* key) override {
         auto it = _dicEvents.find(e);
         if (it == _dicEvents.end()) return;
-        auto& list = it->second;
-        std::erase_if(list, [key](const Entry& entry) { return entry.key == key; });
+        for (auto& entry : it->second)
+            if (entry.alive && entry.key == key) entry.alive = false;
+        Compact();
     }
 
     void RaiseEvent(TEvent e, EventArgsArray args) override {
         auto it = _dicEvents.find(e);
         if (it == _dicEvents.end()) return;
-        // A copy: handlers may register or unregister while we walk.
-        std::vector<Entry> snapshot = it->second;
         EventArgsGeneric<EventArgsArray> eventArgs(std::move(args));
-        bool sawEmpty = false;
-        for (auto entry = snapshot.rbegin(); entry != snapshot.rend(); ++entry) {
-            if (!entry->handler) {
-                sawEmpty = true;
+        // A deque keeps its elements in place while handlers append, and removal only
+        // marks entries until the outermost raise is over, so the index walk stays valid.
+        auto& list = it->second;
+        ++raising_;
+        for (size_t i = list.size(); i-- > 0;) {
+            Entry& entry = list[i];
+            if (!entry.alive) continue;
+            if (!entry.handler) {
+                entry.alive = false;
                 continue;
             }
-            entry->handler(this, eventArgs);
+            entry.handler(this, eventArgs);
         }
-        if (sawEmpty) {
-            auto& list = _dicEvents[e];
-            std::erase_if(list, [](const Entry& entry) { return !entry.handler; });
-        }
+        --raising_;
+        Compact();
     }
 
+    // Live entries of an event (an entry per registration).
     size_t HandlerCount(TEvent e) const {
         auto it = _dicEvents.find(e);
-        return it == _dicEvents.end() ? 0 : it->second.size();
+        if (it == _dicEvents.end()) return 0;
+        size_t n = 0;
+        for (const auto& entry : it->second) n += entry.alive ? 1 : 0;
+        return n;
     }
 
 private:
     struct Entry {
         const void* key;
         Handler handler;
+        bool alive;
     };
-    std::map<TEvent, std::vector<Entry>> _dicEvents;
+
+    void Compact() {
+        if (raising_ > 0) return;
+        // Lists are kept once created, even when empty.
+        for (auto& [event, list] : _dicEvents) {
+            bool any = false;
+            for (const auto& entry : list) any |= !entry.alive;
+            if (!any) continue;
+            std::deque<Entry> kept;
+            for (auto& entry : list)
+                if (entry.alive) kept.push_back(std::move(entry));
+            list.swap(kept);
+        }
+    }
+
+    std::map<TEvent, std::deque<Entry>> _dicEvents;
+    int raising_ = 0;
 };
 
 class UIDispatcher : public BaseDispatcher<UIEvent> {};

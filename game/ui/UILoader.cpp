@@ -1,5 +1,7 @@
 #include "game/ui/UILoader.h"
 
+#include "game/localization/TranslateByKey.h"
+
 #include <algorithm>
 
 #include "engine/core/Random.h"
@@ -84,6 +86,7 @@ UILoader& UILoader::Build(engine::GameObject& root) {
     captionText.SetText("Loading");
     captionText.fontSize = 44;
     captionText.color = Palette::Get("text_secondary");
+    caption.AddComponent<TranslateByKey>().key = "loading";
 
     auto& loader = win.AddComponent<UILoader>();
     loader.progress = &fill;

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/TextUnicode.h"
+
 namespace engine {
 
 void NullRenderer::BeginFrame(Color clear) {
@@ -48,6 +50,10 @@ void NullRenderer::FillRoundedRect(const Rect& r, float radius, Color c) {
 TextureId NullRenderer::Intern(std::string key, DrawCall::Kind kind, std::string_view name, TextSize size) {
     auto it = byKey_.find(key);
     if (it != byKey_.end()) return it->second;
+    // A headless run of hours shows countless counter values: forget them all now and
+    // then, as a lost device would, and whoever kept an id asks again.
+    constexpr size_t kMaxTextures = 1u << 16;
+    if (byKey_.size() >= kMaxTextures) SimulateDeviceReset();
     TextureId id = nextId_++;
     byKey_.emplace(std::move(key), id);
     textures_.emplace(id, Texture{kind, std::string(name), size});
@@ -59,22 +65,67 @@ TextureId NullRenderer::LoadSprite(std::string_view resourcePath, int w, int h) 
     return Intern(fmt::format("{}\n{}x{}", resourcePath, w, h), DrawCall::Kind::Sprite, resourcePath, {w, h});
 }
 
-TextSize NullRenderer::MeasureText(std::string_view utf8, int pixelSize) {
-    int codePoints = 0;
-    for (unsigned char byte : utf8)
-        if ((byte & 0xC0) != 0x80) ++codePoints;
-    return {int(std::lround(0.55 * pixelSize * codePoints)), int(std::lround(1.2 * pixelSize))};
+TextRunMetrics NullRenderer::Metrics(std::string_view utf8, int pixelSize) {
+    int narrow = 0, wide = 0;
+    for (size_t i = 0; i < utf8.size();) {
+        char32_t cp = unicode::Decode(utf8, i);
+        if (unicode::IsClusterExtend(cp) || unicode::IsDefaultIgnorable(cp)) continue;
+        if (unicode::IsWide(cp))
+            ++wide;
+        else
+            ++narrow;
+    }
+    TextRunMetrics m;
+    m.width = int(std::lround(pixelSize * (0.55 * narrow + 1.0 * wide)));
+    m.ascent = int(std::lround(0.9 * pixelSize));
+    m.descent = int(std::lround(1.2 * pixelSize)) - m.ascent;
+    return m;
 }
+
+TextSize NullRenderer::MeasureText(std::string_view utf8, int pixelSize) {
+    TextRunMetrics m = Metrics(utf8, pixelSize);
+    return {m.width, m.ascent + m.descent};
+}
+
+TextRunMetrics NullRenderer::MeasureRun(std::string_view utf8, const TextStyle& style) {
+    return Metrics(utf8, style.pixelSize);
+}
+
+namespace {
+void AppendStyleKey(std::string& key, const TextStyle& style) {
+    const Color& c = style.color;
+    key += fmt::format("\n{}\n{}\n{}{}\n{:02x}{:02x}{:02x}{:02x}", style.family, style.pixelSize, style.bold ? 1 : 0,
+                       int(style.language), c.r, c.g, c.b, c.a);
+}
+}  // namespace
 
 TextureId NullRenderer::RenderText(std::string_view utf8, const TextStyle& style, TextSize* size) {
     TextSize measured = MeasureText(utf8, style.pixelSize);
     if (size) *size = measured;
     // Like the real backend: an empty run has a line height but nothing to draw.
     if (utf8.empty() || style.pixelSize <= 0) return 0;
-    const Color& c = style.color;
-    std::string key = fmt::format("text\n{}\n{}\n{}\n{}\n{:02x}{:02x}{:02x}{:02x}", utf8, style.family, style.pixelSize,
-                                  style.bold ? 1 : 0, c.r, c.g, c.b, c.a);
-    return Intern(std::move(key), DrawCall::Kind::Text, utf8, measured);
+    std::string key = "text\n";
+    key.append(utf8);
+    AppendStyleKey(key, style);
+    size_t before = textures_.size();
+    TextureId id = Intern(std::move(key), DrawCall::Kind::Text, utf8, measured);
+    if (textures_.size() != before) ++textTexturesMade_;
+    return id;
+}
+
+TextureId NullRenderer::RenderTextBlock(const TextBlock& block, Rect* bounds) {
+    if (bounds) *bounds = {0, 0, float(block.width), float(block.height)};
+    if (block.pieces.empty() || block.width <= 0 || block.height <= 0) return 0;
+    std::string key = fmt::format("block\n{}x{}", block.width, block.height);
+    for (const auto& p : block.pieces) {
+        key += fmt::format("\n{},{}\n", p.x, p.baseline);
+        key += p.text;
+        AppendStyleKey(key, p.style);
+    }
+    size_t before = textures_.size();
+    TextureId id = Intern(std::move(key), DrawCall::Kind::Text, block.plain, {block.width, block.height});
+    if (textures_.size() != before) ++textTexturesMade_;
+    return id;
 }
 
 void NullRenderer::DrawTexture(TextureId tex, const Rect& src, const Rect& dst, Color tint) {

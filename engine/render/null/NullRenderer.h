@@ -8,8 +8,11 @@
 //
 // Used by tests and headless runs. Texture ids are handed out and cached by key exactly
 // like a real backend, so code that caches ids behaves the same here. Text is measured
-// with a fixed metric (0.55 x pixel size per code point, 1.2 x pixel size per line) that
-// does not depend on any installed font. It loads no files: every sprite "exists".
+// with a fixed metric that does not depend on any installed font: 0.55 x pixel size per
+// code point, 1 x for wide (CJK) ones, nothing for marks that join the character before
+// and for invisible ones; a line is 1.2 x pixel size high with the baseline at 0.9 x.
+// A text block records its plain text as the call's text. It loads no files: every
+// sprite "exists".
 #pragma once
 
 #include <string>
@@ -46,6 +49,8 @@ public:
     void FillRoundedRect(const Rect& r, float radius, Color c) override;
     TextureId LoadSprite(std::string_view resourcePath, int w, int h) override;
     TextureId RenderText(std::string_view utf8, const TextStyle& style, TextSize* size) override;
+    TextRunMetrics MeasureRun(std::string_view utf8, const TextStyle& style) override;
+    TextureId RenderTextBlock(const TextBlock& block, Rect* bounds) override;
     void DrawTexture(TextureId tex, const Rect& src, const Rect& dst, Color tint) override;
     TextSize TextureSize(TextureId tex) const override;
 
@@ -54,6 +59,9 @@ public:
 
     // The fixed metric used for every text run.
     static TextSize MeasureText(std::string_view utf8, int pixelSize);
+    static TextRunMetrics Metrics(std::string_view utf8, int pixelSize);
+    // Text textures made so far (new runs or blocks, not cache hits).
+    int TextTexturesMade() const { return textTexturesMade_; }
 
     // The calls since the last BeginFrame, in order.
     const std::vector<DrawCall>& Calls() const { return calls_; }
@@ -85,6 +93,7 @@ private:
     Color clear_{0, 0, 0, 255};
     int frames_ = 0;
     int unbalancedClips_ = 0;
+    int textTexturesMade_ = 0;
     TextureId nextId_ = 1;
     std::vector<DrawCall> calls_;
     std::vector<Rect> clips_;

@@ -58,13 +58,22 @@ SDL_Surface* LoadSvg(const std::string& file, int w, int h) {
     return StretchTo(rasterise(cw, ch), w, h);
 }
 
-std::string TextKey(std::string_view utf8, const TextStyle& style) {
-    std::string key;
-    key.reserve(utf8.size() + style.family.size() + 16);
-    key.append(utf8).push_back('\x1f');
+void AppendStyleKey(std::string& key, const TextStyle& style) {
     key.append(style.family).push_back('\x1f');
     key.append(std::to_string(style.pixelSize)).push_back(style.bold ? 'b' : 'r');
+    key.push_back(char('0' + int(style.language)));
     for (uint8_t channel : {style.color.r, style.color.g, style.color.b, style.color.a}) key.push_back(char(channel));
+}
+
+std::string BlockKey(const TextBlock& block) {
+    std::string key = std::to_string(block.width) + 'x' + std::to_string(block.height);
+    for (const auto& p : block.pieces) {
+        key.push_back('\x1e');
+        key.append(std::to_string(p.x)).push_back(',');
+        key.append(std::to_string(p.baseline)).push_back('\x1f');
+        key.append(p.text).push_back('\x1f');
+        AppendStyleKey(key, p.style);
+    }
     return key;
 }
 
@@ -227,7 +236,8 @@ TextureId SdlRenderer::LoadSprite(std::string_view resourcePath, int w, int h) {
 }
 
 bool SdlRenderer::Rasterise(TextureId id, TextRun& run) {
-    SDL_Surface* surface = text_->Render(run.text, run.style);
+    SDL_Surface* surface = text_->RenderBlock(run.block, &run.bounds);
+    ++textRasterisations_;
     if (!surface) return false;
     run.texture = MakeTexture(surface);
     run.w = surface->w;
@@ -246,41 +256,59 @@ void SdlRenderer::Touch(TextRun& run) {
     if (run.texture) textLru_.splice(textLru_.begin(), textLru_, run.lru);
 }
 
-TextureId SdlRenderer::RenderText(std::string_view utf8, const TextStyle& style, TextSize* size) {
+TextRasterizer& SdlRenderer::Rasterizer() {
     if (!text_) text_ = std::make_unique<TextRasterizer>();
-    if (utf8.empty() || style.pixelSize <= 0) {
-        if (size) *size = text_->Measure("", style);
+    return *text_;
+}
+
+TextRunMetrics SdlRenderer::MeasureRun(std::string_view utf8, const TextStyle& style) {
+    if (style.pixelSize <= 0) return {};
+    return Rasterizer().Measure(utf8, style);
+}
+
+TextureId SdlRenderer::RenderText(std::string_view utf8, const TextStyle& style, TextSize* size) {
+    TextRunMetrics m = MeasureRun(utf8, style);
+    if (utf8.empty() || style.pixelSize <= 0 || m.width <= 0) {
+        if (size) *size = {0, m.ascent + m.descent};
         return 0;
     }
-    std::string key = TextKey(utf8, style);
-    TextureId id = 0;
+    TextBlock block;
+    block.width = m.width;
+    block.height = m.ascent + m.descent;
+    block.pieces.push_back({std::string(utf8), style, 0, m.ascent});
+    Rect bounds;
+    TextureId id = RenderTextBlock(block, &bounds);
+    if (size) *size = id ? TextSize{int(bounds.w), int(bounds.h)} : TextSize{block.width, block.height};
+    return id;
+}
+
+TextureId SdlRenderer::RenderTextBlock(const TextBlock& block, Rect* bounds) {
+    Rasterizer();
+    if (bounds) *bounds = {0, 0, float(block.width), float(block.height)};
+    if (block.pieces.empty()) return 0;
+    std::string key = BlockKey(block);
     if (auto found = textIds_.find(key); found != textIds_.end()) {
-        id = found->second;
-        if (id == 0) {  // failed before, and was reported then
-            if (size) *size = text_->Measure(utf8, style);
-            return 0;
-        }
+        TextureId id = found->second;
+        if (id == 0) return 0;  // failed before, and was reported then
         TextRun& run = texts_.at(id);
         if (run.texture)
             Touch(run);
         else
             Rasterise(id, run);
-        if (size) *size = {run.w, run.h};
+        if (bounds) *bounds = run.bounds;
         return id;
     }
 
-    id = nextId_++;
+    TextureId id = nextId_++;
     TextRun& run = texts_[id];
-    run.text = std::string(utf8);
-    run.style = style;
+    run.block = block;
     if (!Rasterise(id, run)) {
         texts_.erase(id);
         textIds_.emplace(std::move(key), 0);
-        if (size) *size = text_->Measure(utf8, style);
         return 0;
     }
     textIds_.emplace(std::move(key), id);
-    if (size) *size = {run.w, run.h};
+    if (bounds) *bounds = run.bounds;
     return id;
 }
 

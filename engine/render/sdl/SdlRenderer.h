@@ -5,7 +5,8 @@
 //   shot->BeginFrame(clear); ...; shot->EndFrame(); shot->SavePng("shot.png");
 //
 // Sprites are SVG (rasterised once at the asked size) or PNG (scaled once) files found
-// through Resources. Text runs become textures through TextRasterizer. Both are cached;
+// through Resources. Text runs and laid-out text blocks become textures through
+// TextRasterizer (measured with the same shaping they are drawn with). Both are cached;
 // text textures are bounded (see TextCacheLimits) and an evicted run is rendered again
 // when its id is drawn, so an id stays usable until Generation() changes. Presenting is
 // the window's job; SavePng reads the frame drawn so far, so call it before presenting.
@@ -52,6 +53,8 @@ public:
     void FillRoundedRect(const Rect& r, float radius, Color c) override;
     TextureId LoadSprite(std::string_view resourcePath, int w, int h) override;
     TextureId RenderText(std::string_view utf8, const TextStyle& style, TextSize* size) override;
+    TextRunMetrics MeasureRun(std::string_view utf8, const TextStyle& style) override;
+    TextureId RenderTextBlock(const TextBlock& block, Rect* bounds) override;
     void DrawTexture(TextureId tex, const Rect& src, const Rect& dst, Color tint) override;
     TextSize TextureSize(TextureId tex) const override;
 
@@ -65,6 +68,10 @@ public:
     void SetTextCacheLimits(const TextCacheLimits& limits) { limits_ = limits; }
     size_t ResidentTextTextures() const { return textLru_.size(); }
     size_t ResidentTextBytes() const { return textBytes_; }
+    // Text textures drawn from glyphs so far (new runs and evicted ones drawn again).
+    int TextRasterisations() const { return textRasterisations_; }
+    // Shaping, measuring and fallback faces (for tests that ask which face drew a run).
+    TextRasterizer& Rasterizer();
 
     SDL_Renderer* Native() const { return renderer_; }
     // The offscreen target; null for a window.
@@ -78,8 +85,8 @@ private:
         int w = 0, h = 0;
     };
     struct TextRun {
-        std::string text;
-        TextStyle style;
+        TextBlock block;
+        Rect bounds{};                   // of the texture, relative to the block
         SDL_Texture* texture = nullptr;  // null while evicted
         int w = 0, h = 0;
         uint64_t lastFrame = 0;
@@ -107,6 +114,7 @@ private:
     std::unordered_map<TextureId, TextRun> texts_;
     std::list<TextureId> textLru_;  // resident runs, most recently used first
     size_t textBytes_ = 0;
+    int textRasterisations_ = 0;
 
     std::vector<Rect> clips_;
     bool clipEmpty_ = false;

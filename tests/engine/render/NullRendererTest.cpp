@@ -83,13 +83,14 @@ TEST(NullRendererTest, TextWidthCountsCodePointsNotBytes) {
     struct Case {
         const char* text;
         int codePoints;
+        int wide = 0;  // CJK code points are one em wide
     };
     const Case cases[] = {
         {"", 0},
         {"1.25K", 5},
         {"h\xC3\xA9llo", 5},                                // é is two bytes
         {"\xE0\xB9\x84\xE0\xB8\x97\xE0\xB8\xA2", 3},        // Thai, three bytes each
-        {"\xE6\x97\xA5\xE6\x9C\xAC", 2},                    // CJK
+        {"\xE6\x97\xA5\xE6\x9C\xAC", 0, 2},                 // CJK
         {"\xF0\x9F\xAA\x90!", 2},                           // a four-byte code point
     };
     NullRenderer r(100, 100);
@@ -100,9 +101,9 @@ TEST(NullRendererTest, TextWidthCountsCodePointsNotBytes) {
             SCOPED_TRACE(testing::Message() << '"' << c.text << "\" at " << px << "px");
             TextSize size{-1, -1};
             TextureId id = r.RenderText(c.text, style, &size);
-            EXPECT_EQ(size.w, int(std::lround(0.55 * px * c.codePoints)));
+            EXPECT_EQ(size.w, int(std::lround(px * (0.55 * c.codePoints + c.wide))));
             EXPECT_EQ(size.h, int(std::lround(1.2 * px)));
-            EXPECT_EQ(id == 0, c.codePoints == 0);
+            EXPECT_EQ(id == 0, c.codePoints + c.wide == 0);
             EXPECT_EQ(r.TextureSize(id).w, id ? size.w : 0);
         }
     }

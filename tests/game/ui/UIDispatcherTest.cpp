@@ -52,3 +52,40 @@ TEST(UIDispatcherTest, HandlerRegisteredDuringARaiseWaitsForTheNextAndEmptyOnesA
     d.RaiseEvent(UIEvent::UIBuyOffer, {});
     EXPECT_EQ(late, 1);
 }
+
+TEST(UIDispatcherTest, HandlersRemovedDuringARaiseAreNotCalledByIt) {
+    // A handler that unregisters another owner (about to be destroyed) and itself.
+    UIDispatcher d;
+    std::string order;
+    int first = 0, second = 0, third = 0;
+    d.Register(UIEvent::UIBuyOffer, &first, [&](void*, const auto&) { order += "1"; });
+    d.Register(UIEvent::UIBuyOffer, &second, [&](void*, const auto&) { order += "2"; });
+    d.Register(UIEvent::UIBuyOffer, &third, [&](void*, const auto&) {
+        order += "3";
+        d.UnRegister(UIEvent::UIBuyOffer, &second);
+        d.UnRegister(UIEvent::UIBuyOffer, &third);  // one-shot
+    });
+    d.RaiseEvent(UIEvent::UIBuyOffer, {});
+    EXPECT_EQ(order, "31");
+    EXPECT_EQ(d.HandlerCount(UIEvent::UIBuyOffer), 1u);
+    d.RaiseEvent(UIEvent::UIBuyOffer, {});
+    EXPECT_EQ(order, "311");
+}
+
+TEST(UIDispatcherTest, AHandlerMayRaiseAgainFromInsideARaise) {
+    UIDispatcher d;
+    std::string order;
+    int outer = 0, inner = 0;
+    d.Register(UIEvent::OfferPopupShowed, &inner, [&](void*, const auto&) { order += "i"; });
+    d.Register(UIEvent::UIBuyOffer, &outer, [&](void*, const auto& e) {
+        order += "o";
+        d.Register(UIEvent::OfferPopupShowed, &outer, [&](void*, const auto&) { order += "n"; });
+        d.RaiseEvent(UIEvent::OfferPopupShowed, {});
+        d.UnRegister(UIEvent::OfferPopupShowed, &inner);
+        EXPECT_TRUE(e.Object1.empty());
+    });
+    d.RaiseEvent(UIEvent::UIBuyOffer, {});
+    EXPECT_EQ(order, "oni") << "the nested raise sees the newest registration, newest first";
+    d.RaiseEvent(UIEvent::OfferPopupShowed, {});
+    EXPECT_EQ(order, "onin");
+}

@@ -1,0 +1,181 @@
+// The UI layer's frame cost: a main screen of about 200 widgets on which nothing changes,
+// stepped and drawn, and the cost of finding the widget under a tap. Drawing goes to a
+// renderer that keeps nothing (the UI's own work: updates, layout, the tree walk and the
+// draw calls it issues), and, for the whole picture, to the software renderer. Every
+// benchmark reports "allocs/iter": heap allocations inside its timed loop.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/core/Random.h"
+#include "engine/render/null/NullRenderer.h"
+#include "engine/render/sdl/SdlRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Layout.h"
+#include "game/ui/AdvancedButton.h"
+#include "game/ui/Widgets.h"
+
+namespace zaridid::bench {
+uint64_t AllocationCount() noexcept;
+}  // namespace zaridid::bench
+
+namespace {
+
+using namespace engine;
+using namespace zaridid;
+
+class AllocationsInLoop {
+public:
+    AllocationsInLoop() : start_(zaridid::bench::AllocationCount()) {}
+    void Report(benchmark::State& state) const {
+        state.counters["allocs/iter"] = benchmark::Counter(
+            static_cast<double>(zaridid::bench::AllocationCount() - start_), benchmark::Counter::kAvgIterations);
+    }
+
+private:
+    uint64_t start_;
+};
+
+// Measures and hands out texture ids like the null backend, but records no draw calls.
+class QuietRenderer : public NullRenderer {
+public:
+    using NullRenderer::NullRenderer;
+    void FillRect(const Rect&, Color) override { ++draws; }
+    void FillRoundedRect(const Rect&, float, Color) override { ++draws; }
+    void DrawTexture(TextureId, const Rect&, const Rect&, Color) override { ++draws; }
+    void PushClip(const Rect&) override {}
+    void PopClip() override {}
+    long draws = 0;
+};
+
+int CountObjects(const GameObject& obj) {
+    int n = 1;
+    for (auto& ch : obj.Children()) n += CountObjects(*ch);
+    return n;
+}
+
+// The production page's shape: a top panel, a list of manufacture rows, a tab bar.
+struct Screen {
+    explicit Screen(Renderer* renderer) {
+        SceneManager::Register("Bench", [](Scene&) {});
+        engine.SetRenderer(renderer);
+        engine.onDraw.Add([](Renderer& r) { Canvas::DrawAll(r, Color::Hex(0x05060F)); });
+        engine.Scenes().LoadSceneAsync("Bench");
+        engine.Frame(0);
+        ui = &engine.Scenes().ActiveScene()->CreateObject("UI");
+        ui->AddComponent<Canvas>();
+
+        GameObject& bg = ui->CreateChild("Background");
+        bg.rect.Stretch();
+        bg.AddComponent<Image>().sprite = "Sprites/UI/game_background";
+        GameObject& top = Widgets::Panel(*ui, "TopPanel");
+        top.rect.anchorMin = {0, 0};
+        top.rect.anchorMax = {1, 0};
+        top.rect.offsetMin = {24, 24};
+        top.rect.offsetMax = {-24, 264};
+        auto money = Widgets::ProgressBar(top, "SoftMoney");
+        money.root->rect.SetFixed({0, 0}, {330, 80}, {560, 72});
+        money.fill->fillAmount = 0.62f;
+        money.caption->SetText("12.4K");
+        Widgets::IconButton(top, "Settings", Skin::IconSettings.path).gameObject().rect.SetFixed({1, 0}, {-96, 120},
+                                                                                                 {132, 132});
+        GameObject& area = Widgets::Panel(*ui, "Missions", Skin::PanelInner);
+        area.rect.Stretch(24, 300, 24, 260);
+        auto list = Widgets::VerticalList(area, "List", 20);
+        for (int i = 0; i < 24; ++i) {
+            GameObject& cell = Widgets::ListCell(*list.content, "Cell" + std::to_string(i), 220);
+            Widgets::Panel(cell, "Icon", Skin::Frame).rect.SetFixed({0, 0.5f}, {110, 0}, {160, 160});
+            Widgets::Label(cell, "Name", "Spore vats", 48).gameObject().rect.Stretch(220, 30, 400, 110);
+            auto bar = Widgets::ProgressBar(cell, "Progress", false);
+            bar.root->rect.SetFixed({0, 1}, {430, -62}, {420, 44});
+            bar.fill->fillAmount = 0.4f;
+            Widgets::TextButton(cell, "Buy", "Buy").gameObject().rect.SetFixed({1, 0.5f}, {-150, 0}, {240, 150});
+        }
+        GameObject& tabs = Widgets::Panel(*ui, "TabBar");
+        tabs.rect.anchorMin = {0, 1};
+        tabs.rect.anchorMax = {1, 1};
+        tabs.rect.offsetMin = {0, -230};
+        auto& row = tabs.AddComponent<HorizontalLayoutGroup>();
+        row.controlChildWidth = row.controlChildHeight = true;
+        row.childForceExpand = true;
+        for (const char* name : {"Ads", "Upgrade", "Main", "Cards", "Store"})
+            Widgets::TabButton(tabs, name, Skin::IconSettings.path, name).SetActive(std::string(name) == "Main");
+        objects = CountObjects(*ui);
+        for (int i = 0; i < 3; ++i) engine.Frame(1.0f / 60);  // textures and layouts are made
+    }
+    ~Screen() {
+        engine.Scenes().UnloadAll();
+        SceneManager::ClearRegistry();
+    }
+    Engine engine;
+    GameObject* ui = nullptr;
+    int objects = 0;
+};
+
+void BM_UiFrame_Idle200(benchmark::State& state) {
+    QuietRenderer renderer(540, 960);
+    Screen screen(&renderer);
+    long draws = renderer.draws;
+    AllocationsInLoop allocs;
+    for (auto _ : state) screen.engine.Frame(1.0f / 60);
+    allocs.Report(state);
+    state.counters["objects"] = screen.objects;
+    state.counters["draws/frame"] = benchmark::Counter(double(renderer.draws - draws), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_UiFrame_Idle200);
+
+// The same frame into pixels: what the desktop build spends with the software renderer.
+void BM_UiFrame_Idle200Software(benchmark::State& state) {
+    auto renderer = SdlRenderer::Offscreen(540, 960);
+    if (!renderer) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    Screen screen(renderer.get());
+    AllocationsInLoop allocs;
+    for (auto _ : state) screen.engine.Frame(1.0f / 60);
+    allocs.Report(state);
+    state.counters["objects"] = screen.objects;
+    screen.engine.SetRenderer(nullptr);
+}
+BENCHMARK(BM_UiFrame_Idle200Software)->Unit(benchmark::kMicrosecond);
+
+// Finding the topmost widget under a point, as every press does.
+void BM_UiHitTest_Raycast200(benchmark::State& state) {
+    QuietRenderer renderer(540, 960);
+    Screen screen(&renderer);
+    Random random(7);
+    Vec2 points[64];
+    for (auto& p : points) p = {random.Range(0.0f, 540.0f), random.Range(0.0f, 960.0f)};
+    size_t i = 0;
+    AllocationsInLoop allocs;
+    for (auto _ : state) benchmark::DoNotOptimize(EventSystem::Raycast(points[i++ & 63]));
+    allocs.Report(state);
+}
+BENCHMARK(BM_UiHitTest_Raycast200);
+
+// A whole tap on a row's button: press and release routed through a frame.
+void BM_UiHitTest_TapFrame200(benchmark::State& state) {
+    QuietRenderer renderer(540, 960);
+    Screen screen(&renderer);
+    int clicks = 0;
+    auto* buy = screen.ui->Find("Missions/List/Content/Cell1/Buy")->GetComponent<Button>();
+    buy->onClick.Add([&] { ++clicks; });
+    Rect r = Canvas::ResolveRect(buy->gameObject(), CanvasLayout::Current());
+    Vec2 at{r.x + r.w / 2, r.y + r.h / 2};
+    AllocationsInLoop allocs;
+    for (auto _ : state) {
+        Input::Get().OnPointerDown(at);
+        Input::Get().OnPointerUp(at);
+        screen.engine.Frame(1.0f / 60);
+    }
+    allocs.Report(state);
+    if (clicks != int(state.iterations())) state.SkipWithError("the taps did not all click");
+}
+BENCHMARK(BM_UiHitTest_TapFrame200);
+
+}  // namespace
