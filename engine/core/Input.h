@@ -38,6 +38,7 @@ struct PointerEvent {
 class Input {
 public:
     static constexpr size_t kMaxPointerEvents = 64;
+    static constexpr int kLetters = 26;
 
     static Input& Get();
 
@@ -46,6 +47,11 @@ public:
     // A key of the developer panel (F1 on desktop).
     bool DebugPressed() const { return debug_; }
     bool QuitRequested() const { return quit_; }
+    // A letter key ('a'..'z') that was let go this frame; the developer shortcuts use them.
+    bool KeyReleased(char letter) const {
+        int i = letter - 'a';
+        return i >= 0 && i < kLetters && keysReleased_[size_t(i)];
+    }
 
     void OnPointerMove(Vec2 p) {
         pointer_.position = p;
@@ -67,6 +73,10 @@ public:
     void OnBack() { back_ = true; }
     void OnDebugKey() { debug_ = true; }
     void OnQuit() { quit_ = true; }
+    void OnKeyUp(char letter) {
+        int i = letter - 'a';
+        if (i >= 0 && i < kLetters) keysReleased_[size_t(i)] = true;
+    }
 
     // The events of this frame not taken yet. The UI takes them once per frame, so a
     // second reader in the same frame sees none.
@@ -84,6 +94,7 @@ public:
         pointer_.pressed = pointer_.released = false;
         pointer_.wheel = {};
         back_ = debug_ = false;
+        keysReleased_.fill(false);
         count_ = taken_ = 0;
         wheelTaken_ = false;
     }
@@ -118,6 +129,7 @@ private:
     std::array<PointerEvent, kMaxPointerEvents> events_{};
     size_t count_ = 0, taken_ = 0;
     bool wheelTaken_ = false;
+    std::array<bool, kLetters> keysReleased_{};
     bool droppedPress_ = false;
 };
 

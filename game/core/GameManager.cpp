@@ -6,11 +6,13 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "fmt/format.h"
 #include "game/config/GameData.h"
+#include "game/config/GameSettings.h"
 #include "game/core/Core.h"
 #include "game/economy/NUtils.h"
 #include "game/model/PlayerData.h"
@@ -21,7 +23,9 @@ namespace zaridid {
 namespace {
 constexpr int64_t T = PlayerTimers::kTicksInSecond;
 
-engine::Prefab EffectPrefab(const char* name, const char* sprite) {
+// The settings asset names what each effect draws; the reward sprites stand in without it.
+engine::Prefab EffectPrefab(const char* name, const EffectTemplate* fx, const char* fallback) {
+    std::string sprite = fx && !fx->sprite.empty() ? fx->sprite : fallback;
     return {name, [sprite](engine::GameObject& obj) {
                 obj.rect.SetFixed({0.5f, 0.5f}, {0, 0}, {96, 96});
                 obj.AddComponent<engine::Image>().sprite = sprite;
@@ -168,9 +172,10 @@ std::string SessionSummary::Line(PlayerData& player, double gameSeconds) const {
 // ---- the component ----
 
 void GameManager::Start() {
-    Core::CreatePool(EffectPrefab(ExpEffect, "Sprites/Rewards/experience"), 10);
-    Core::CreatePool(EffectPrefab(SoftEffect, "Sprites/Rewards/soft_money"), 3);
-    Core::CreatePool(EffectPrefab(HardEffect, "Sprites/Rewards/hard_money"), 3);
+    const zaridid::GameSettings* settings = Core::GameSettings();
+    Core::CreatePool(EffectPrefab(ExpEffect, settings ? &settings->expFX : nullptr, "Sprites/Rewards/experience"), 10);
+    Core::CreatePool(EffectPrefab(SoftEffect, settings ? &settings->softFX : nullptr, "Sprites/Rewards/soft_money"), 3);
+    Core::CreatePool(EffectPrefab(HardEffect, settings ? &settings->hardFX : nullptr, "Sprites/Rewards/hard_money"), 3);
     IsGameLoaded = true;
 
     PlayerData* player = Core::Player();
@@ -184,10 +189,42 @@ void GameManager::Start() {
     });
 }
 
+bool ApplyDeveloperShortcuts(PlayerData& player, const GameData& data, int64_t now) {
+    const engine::Input& input = engine::Input::Get();
+    PlanetSave* planet = player.PlanetsSave.CurrentPlanet();
+    if (!player.Initialized() || !planet) return false;
+    bool acted = false;
+    if (input.KeyReleased('a')) {
+        for (const auto& resource : planet->stageResources) {
+            const StageResourceData* d = data.StageResources.GetStageResourceById(resource->id);
+            if (!d || d->manufactures.empty()) continue;
+            ManufactureSave* m = planet->GetManufacture(d->manufactures.front());
+            const ManufactureData* md = data.Manufactures.GetManufactureById(d->manufactures.front());
+            if (!m || !md) break;
+            m->isAuto = !m->isAuto;
+            if (m->isAuto) m->StartProductCreation(std::max<int64_t>(1, md->GetProductBasicTimeInTicks()), now);
+            engine::Log::Info("[Dev] manufacture {} automation {}", m->id, m->isAuto ? "on" : "off");
+            acted = true;
+            break;
+        }
+    }
+    if (input.KeyReleased('e')) {
+        player.AddMoney(MoneyType::Experience, BigInt(100), true);
+        engine::Log::Info("[Dev] +100 experience");
+        acted = true;
+    }
+    return acted;
+}
+
 void GameManager::Update(float) {
     // Looked up every frame: a reset of progress replaces the player data.
     PlayerData* player = Core::Player();
     const GameData* data = Core::GameData();
+    if (engine::Input::Get().DebugPressed()) {
+        developerMode = !developerMode;
+        engine::Log::Info("[Dev] developer mode {}", developerMode ? "on" : "off");
+    }
+    if (developerMode && player && data) ApplyDeveloperShortcuts(*player, *data, engine::Clock::UtcNowTicks());
     if (player && data) tick_.Update(*player, *data, engine::Clock::UtcNowTicks());
 }
 

@@ -60,6 +60,11 @@ struct SessionSummary {
     BigInt soft, experience, hard, stage1;
 };
 
+// The developer shortcuts on an attached keyboard, active only in developer mode (F1):
+// A toggles automation of the first manufacture, E adds 100 experience. Returns whether a
+// shortcut acted. The level-up, tutorial, reset and mission keys join when those exist.
+bool ApplyDeveloperShortcuts(PlayerData& player, const GameData& data, int64_t now);
+
 class GameManager : public engine::Component {
 public:
     static constexpr const char* ExpEffect = "ExpEffect";
@@ -73,6 +78,10 @@ protected:
     void Start() override;
     void Update(float dt) override;
     void OnDestroy() override;
+
+public:
+    // Off in normal play; F1 switches it.
+    static inline bool developerMode = false;
 
 private:
     EconomyTick tick_;

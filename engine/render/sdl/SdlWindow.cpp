@@ -127,6 +127,10 @@ void SdlWindow::HandleEvent(const SDL_Event& event) {
             if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) input.OnBack();
             if (event.key.keysym.sym == SDLK_F1) input.OnDebugKey();
             break;
+        case SDL_KEYUP:
+            if (event.key.keysym.sym >= SDLK_a && event.key.keysym.sym <= SDLK_z)
+                input.OnKeyUp(char('a' + (event.key.keysym.sym - SDLK_a)));
+            break;
         default: break;
     }
 }
