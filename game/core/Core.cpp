@@ -277,7 +277,7 @@ void Core::CheckConnection(bool check) {
 void Core::onGameSceneLoaded() {
     UI()->SetState(UIState::Game);
     R().Initialized = true;
-    Audio()->PlayMusic(AudioManager::LobbyMusic);
+    Audio()->PlayLobbyTheme();
     ConsentFlow::TryShow();
     Banner()->SetBannerActive(true);
     PeriodicAds()->OnGameStarted();

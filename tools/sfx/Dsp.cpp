@@ -14,11 +14,24 @@ constexpr double kLn2Lo = 1.90821492927058770002e-10;
 constexpr double kLn2 = 0.69314718055994530942;
 constexpr double kLn10 = 2.30258509299404568402;
 
+// Taylor coefficients, folded at compile time: the series below then cost no division.
+struct Series {
+    double sinStep[11];  // 1 / (n (n - 1)) for n = 3, 5, ..., 23
+    double expInv[15];   // 1 / n for n = 1..14 (index n)
+    double logInv[16];   // 1 / (2k + 1)
+    constexpr Series() : sinStep(), expInv(), logInv() {
+        for (int k = 0; k < 11; ++k) sinStep[k] = 1.0 / double((2 * k + 3) * (2 * k + 2));
+        for (int n = 1; n < 15; ++n) expInv[n] = 1.0 / double(n);
+        for (int k = 0; k < 16; ++k) logInv[k] = 1.0 / double(2 * k + 1);
+    }
+};
+constexpr Series kSeries;
+
 // sin on [-pi/2, pi/2] by its Taylor series to x^21 (error below 3e-16).
 double SinCore(double x) {
     double x2 = x * x;
     double sum = 1.0;
-    for (int n = 21; n >= 3; n -= 2) sum = 1.0 - x2 / double(n * (n - 1)) * sum;
+    for (int k = 9; k >= 0; --k) sum = 1.0 - x2 * kSeries.sinStep[k] * sum;
     return x * sum;
 }
 }  // namespace
@@ -40,7 +53,7 @@ double Exp(double x) {
     double k = std::floor(x / kLn2 + 0.5);
     double r = (x - k * kLn2Hi) - k * kLn2Lo;  // |r| <= ln2 / 2
     double sum = 1.0;
-    for (int n = 14; n >= 1; --n) sum = 1.0 + r / double(n) * sum;
+    for (int n = 14; n >= 1; --n) sum = 1.0 + r * kSeries.expInv[n] * sum;
     return std::ldexp(sum, int(k));
 }
 
@@ -54,7 +67,7 @@ double Log(double x) {
     }
     double s = (m - 1.0) / (m + 1.0);  // |s| < 0.172
     double s2 = s * s, sum = 0.0;
-    for (int n = 31; n >= 1; n -= 2) sum = 1.0 / double(n) + s2 * sum;
+    for (int k = 15; k >= 0; --k) sum = kSeries.logInv[k] + s2 * sum;
     return 2.0 * s * sum + double(e) * kLn2;
 }
 
@@ -103,6 +116,19 @@ Signal MakeSignal(int rate, double seconds) {
 void Mix(Signal& dst, const Signal& src, double atSeconds, double gain) {
     size_t at = dst.Frame(atSeconds);
     for (size_t i = 0; i < src.size() && at + i < dst.size(); ++i) dst[at + i] += gain * src[i];
+}
+
+void FadeTail(Signal& sig, double seconds) {
+    size_t n = std::min(sig.size(), size_t(seconds * sig.rate + 0.5));
+    for (size_t j = 0; j < n; ++j) sig[sig.size() - 1 - j] *= 0.5 - 0.5 * Cos(kPi * double(j) / double(n));
+}
+
+void LevelTo(Signal& sig, double rms) {
+    double sum = 0.0;
+    for (double v : sig.s) sum += v * v;
+    if (sum <= 0.0) return;
+    double gain = rms / std::sqrt(sum / double(sig.size()));
+    for (double& v : sig.s) v *= gain;
 }
 
 // [SECTION] oscillators

@@ -60,6 +60,11 @@ struct Signal {
 Signal MakeSignal(int rate, double seconds);
 // Adds `src` into `dst` from `atSeconds` on; what falls past the end is dropped.
 void Mix(Signal& dst, const Signal& src, double atSeconds, double gain = 1.0);
+// A raised-cosine fade over the last `seconds`, so a note cut at the end of its buffer
+// lands on zero instead of clicking.
+void FadeTail(Signal& sig, double seconds = 0.005);
+// Scales the signal to the given RMS (no change when silent).
+void LevelTo(Signal& sig, double rms);
 
 // Phase accumulator; the frequency may change on every sample. Square and saw are
 // band-limited with polyBLEP so bright sweeps do not fold back into noise.

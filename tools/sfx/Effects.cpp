@@ -13,10 +13,8 @@ namespace {
 constexpr int R = kEffectRate;
 
 // MIDI numbers of the notes used below.
-enum Note : int {
-    G4 = 67, A4 = 69, C5 = 72, D5 = 74, E5 = 76, G5 = 79, A5 = 81,
-    C6 = 84, D6 = 86, E6 = 88, G6 = 91, A6 = 93, C7 = 96, D7 = 98, E7 = 100, G7 = 103,
-};
+constexpr int G4 = 67, A4 = 69, C5 = 72, D5 = 74, E5 = 76, G5 = 79, C6 = 84, D6 = 86, E6 = 88, G6 = 91,
+              A6 = 93, C7 = 96, D7 = 98, E7 = 100, G7 = 103;
 
 auto Const(double v) {
     return [v](double) { return v; };
@@ -175,8 +173,8 @@ Signal TimeRewind() {
         double v = lp.Low(tone.Square(f, R, 0.5), 3000.0, 0.8, R);
         s[i] += 0.2 * v * swell(t);
     }
-    Mix(s, Bell(R, NoteHz(C6), 0.23, 2.0, 0.8), kLand, 0.4);
-    Mix(s, Bell(R, NoteHz(G6), 0.23, 2.0, 0.8), kLand, 0.3);
+    Mix(s, Bell(R, NoteHz(C6), 0.23, 2.0, 0.8), kLand, 0.6);
+    Mix(s, Bell(R, NoteHz(G6), 0.23, 2.0, 0.8), kLand, 0.45);
     AddReverb(s, 0.2, 0.5, 0.5);
     return s;
 }
@@ -232,6 +230,7 @@ Signal CardUpgradeClick() {
         double tau = k == 3 ? 0.05 : 0.025;
         for (size_t i = 0; i < n.size(); ++i)
             n[i] = lp.Low(osc.Square(NoteHz(notes[k]), R, 0.3), 3500.0, 0.8, R) * Perc(n.Time(i), 0.002, tau);
+        FadeTail(n);
         Mix(s, n, 0.04 * k, 0.5);
     }
     AddEcho(s, 0.2, 0.07, 0.25, 3000.0);
@@ -250,6 +249,7 @@ Signal UpgradeSfx() {
         Svf lp;
         for (size_t i = 0; i < sq.size(); ++i)
             sq[i] = lp.Low(osc.Square(NoteHz(run[k]), R, 0.25), 2500.0, 0.7, R) * Perc(sq.Time(i), 0.002, 0.03);
+        FadeTail(sq);
         Mix(s, sq, at, 0.2);
     }
     Mix(s, Noise(R, 0.4, 81, NoiseBand::Band, 1.0, [](double t) { return ExpRamp(t, 0.0, 0.32, 1000.0, 8000.0); },
@@ -257,8 +257,11 @@ Signal UpgradeSfx() {
         0.0, 0.2);
     constexpr double kChord = 0.32;
     const int chord[] = {C6, E6, G6, C7};
-    const double gains[] = {0.3, 0.25, 0.25, 0.15};
+    const double gains[] = {0.4, 0.35, 0.35, 0.25};
     for (int k = 0; k < 4; ++k) Mix(s, Bell(R, NoteHz(chord[k]), 0.86, 2.0, 1.2), kChord, gains[k]);
+    // Twinkles over the chord, high in the same triad.
+    const int twinkle[] = {G7, E7, C7 + 12};
+    for (int k = 0; k < 3; ++k) Mix(s, Bell(R, NoteHz(twinkle[k]), 0.3, 2.0, 0.7), kChord + 0.09 + 0.1 * k, 0.15);
     // A detuned saw pair under the chord, trembling, for a sense of warmth and size.
     Signal pad = MakeSignal(R, 0.86);
     Osc a, b, trem;
@@ -269,7 +272,8 @@ Signal UpgradeSfx() {
         v = lp.Low(v, 2500.0, 0.7, R) * (0.8 + 0.2 * trem.Sine(7.0, R));
         pad[i] = v * Adsr(t, 0.03, 0.2, 0.5, 0.5, 0.12);
     }
-    Mix(s, pad, kChord, 0.08);
+    FadeTail(pad);
+    Mix(s, pad, kChord, 0.12);
     AddReverb(s, 0.3, 0.65, 0.4);
     return s;
 }
@@ -292,7 +296,15 @@ Signal DialogAppear() {
     return s;
 }
 
-constexpr Vowel kA{800, 1200}, kE{500, 1900}, kI{300, 2300}, kO{500, 900};
+// Vowel formants a little higher than a grown-up's: the lab robot is small.
+constexpr Vowel kA{1000, 1500}, kE{650, 2300}, kI{450, 2900}, kO{650, 1100};
+
+// A syllable at a fixed RMS, so a note far from the formants is not lost.
+Signal Syllable(double seconds, double hz0, double hz1, Vowel v, double wobble, double wobbleHz, double rms) {
+    Signal s = RobotSyllable(R, seconds, hz0, hz1, v, wobble, wobbleHz);
+    LevelTo(s, rms);
+    return s;
+}
 
 // Robot chatter: four little syllables, the last one lifting like a question.
 Signal DialogTalk() {
@@ -301,7 +313,7 @@ Signal DialogTalk() {
     const Syl syls[] = {{0.0, 0.07, C5, kA}, {0.08, 0.07, E5, kI}, {0.165, 0.065, D5, kO}, {0.245, 0.09, G5, kE}};
     for (const Syl& y : syls) {
         double lift = y.note == G5 ? 2.0 : 0.5;  // semitones of glide within the syllable
-        Mix(s, RobotSyllable(R, y.len, NoteHz(y.note), NoteHz(y.note + lift), y.v, 0.02, 25.0), y.at);
+        Mix(s, Syllable(y.len, NoteHz(y.note), NoteHz(y.note + lift), y.v, 0.02, 25.0, 0.2), y.at);
     }
     return s;
 }
@@ -314,7 +326,7 @@ Signal DialogLaugh() {
     for (int k = 0; k < 5; ++k) {
         bool last = k == 4;
         double len = last ? 0.14 : 0.075;
-        Mix(s, RobotSyllable(R, len, NoteHz(notes[k] + 2), NoteHz(notes[k] - (last ? 2 : 0)), kI, 0.04, 30.0),
+        Mix(s, Syllable(len, NoteHz(notes[k] + 2), NoteHz(notes[k] - (last ? 2 : 0)), kI, 0.04, 30.0, last ? 0.24 : 0.2),
             0.105 * k);
     }
     return s;

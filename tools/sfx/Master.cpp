@@ -109,13 +109,14 @@ ClipStats Measure(const Pcm& pcm, bool loop) {
     st.seconds = pcm.Seconds();
     if (pcm.s.empty()) return st;
     std::vector<double> x(pcm.s.size());
-    double peak = 0, sumSq = 0, sum = 0;
+    double peak = 0, sumSq = 0, sum = 0, stepSq = 0;
     for (size_t i = 0; i < x.size(); ++i) {
         x[i] = pcm.s[i] / 32768.0;
         peak = std::max(peak, std::fabs(x[i]));
         sumSq += x[i] * x[i];
         sum += x[i];
-        if (i > 0) st.maxStep = std::max(st.maxStep, std::abs(int(pcm.s[i]) - int(pcm.s[i - 1])));
+        double step = i > 0 ? double(pcm.s[i]) - double(pcm.s[i - 1]) : 0.0;
+        stepSq += step * step;
     }
     st.peakDb = peak > 0 ? 20.0 * std::log10(peak) : -200.0;
     st.rmsDb = sumSq > 0 ? 10.0 * std::log10(sumSq / double(x.size())) : -200.0;
@@ -124,6 +125,7 @@ ClipStats Measure(const Pcm& pcm, bool loop) {
     st.first = pcm.s.front();
     st.last = pcm.s.back();
     st.seamStep = std::abs(st.last - st.first);
+    st.rmsStep = x.size() > 1 ? std::sqrt(stepSq / double(x.size() - 1)) : 0.0;
     return st;
 }
 
@@ -131,7 +133,9 @@ std::vector<uint8_t> EncodeWav(const Pcm& pcm) {
     uint32_t dataBytes = uint32_t(pcm.s.size() * 2);
     std::vector<uint8_t> out;
     out.reserve(44 + dataBytes);
-    auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
+    auto tag = [&](const char* t) {
+        for (int k = 0; k < 4; ++k) out.push_back(uint8_t(t[k]));
+    };
     tag("RIFF");
     PutLe(out, 36 + dataBytes, 4);
     tag("WAVE");

@@ -34,7 +34,8 @@ struct ClipStats {
     double peakDb = -200, rmsDb = -200, loudnessDb = -200;  // loudness as defined above
     double dc = 0;                                          // mean sample, full scale = 1
     int first = 0, last = 0;                                // end samples
-    int maxStep = 0, seamStep = 0;                          // largest jump inside, and last -> first
+    int seamStep = 0;                                       // |last - first|: the jump when looping
+    double rmsStep = 0;                                     // typical jump between neighbours
 };
 
 // Effects: 20 Hz DC blocker, short fades at both ends (so they start and stop on zero),

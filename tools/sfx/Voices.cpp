@@ -16,6 +16,7 @@ Signal Bubble(int rate, double hz, double seconds, double rise) {
         double v = osc.Sine(f, rate) + 0.15 * Sin(2.0 * kTwoPi * ph);
         out[i] = v * Perc(t, 0.002, 0.25 * seconds);
     }
+    FadeTail(out);
     return out;
 }
 
@@ -30,6 +31,7 @@ Signal Bell(int rate, double hz, double seconds, double ratio, double index) {
         carrier.Sine(hz, rate);
         out[i] = Sin(kTwoPi * ph + depth * m) * Perc(t, 0.0015, 0.28 * seconds);
     }
+    FadeTail(out);
     return out;
 }
 
@@ -44,6 +46,7 @@ Signal Noise(int rate, double seconds, uint64_t seed, NoiseBand band, double q,
         double v = band == NoiseBand::Low ? f.low : band == NoiseBand::Band ? f.band : f.high;
         out[i] = v * level(t);
     }
+    FadeTail(out);
     return out;
 }
 
@@ -60,6 +63,7 @@ Signal RobotSyllable(int rate, double seconds, double hz0, double hz1, Vowel vow
         double env = Adsr(t, 0.008, 0.05, 0.7, seconds - 0.02, 0.006);
         out[i] = v * env;
     }
+    FadeTail(out);
     return out;
 }
 
@@ -71,6 +75,7 @@ Signal Thump(int rate, double seconds, double hz0, double hz1, double tau) {
         double f = hz1 + (hz0 - hz1) * Exp(-t / (0.3 * tau));
         out[i] = osc.Sine(f, rate) * Perc(t, 0.0015, tau);
     }
+    FadeTail(out);
     return out;
 }
 

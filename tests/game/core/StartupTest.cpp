@@ -92,7 +92,7 @@ TEST_F(StartupTest, ReachesTheGameSceneWithEveryServiceAndTheGameState) {
     EXPECT_FALSE(Core::Connected()) << "the game goes offline";
     EXPECT_TRUE(Core::Banner()->ActiveBanner());
     EXPECT_TRUE(Core::PeriodicAds()->Started());
-    EXPECT_EQ(audio_.CurrentMusic(), "Audio/lobby");
+    EXPECT_EQ(audio_.CurrentMusic(), "Audio/Music/lobby");
     EXPECT_EQ(SocialSdk::Activations(), 1);
     for (void* service : {(void*)Core::Instance(), (void*)Core::UI(), (void*)Core::AuthManager(),
                           (void*)Core::UserDataManager(), (void*)Core::Audio(), (void*)Core::Time(),
