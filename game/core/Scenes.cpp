@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/Core.h"
 #include "game/core/GameManager.h"
+#include "game/core/ResetProcess.h"
 #include "game/core/ScenesLoader.h"
 #include "game/services/AttributionManager.h"
 #include "game/ui/UICore.h"
@@ -47,6 +48,7 @@ void RegisterScenes() {
     engine::SceneManager::Register(ScenesLoader::First, BuildFirst);
     engine::SceneManager::Register(ScenesLoader::Preload, BuildPreload);
     engine::SceneManager::Register(ScenesLoader::Game, BuildGame);
+    engine::SceneManager::Register(ResetProcess::SceneName, ResetProcess::BuildScene);
 }
 
 }  // namespace zaridid

@@ -1,25 +1,91 @@
 // UserDataManager.h — the save file: loaded once during the preload, written while playing.
 //
-//   Core::UserDataManager()->LoadLocal();   // the save, or a new game
+//   Core::UserDataManager()->LoadLocal();   // the save, else its backup, else a new game
 //   Core::UserDataManager()->NewGame();     // the player data becomes a new game
+//   if (!Core::UserDataManager()->SaveLocal()) ...   // not on disk (logged; tried again later)
+//
+// Files in the data folder P: P/save, P/save.temp while a save is written, P/save.backup
+// (the previous good save). A save writes the temp file, fsyncs it, keeps the current save
+// as the backup when it is a good one, renames the temp file over the save and fsyncs the
+// folder; a failure at any step leaves the previous files as they were and reports false.
+// Loading tries the save, then the backup; a file that fails to load is moved aside as
+// "<name>.broken-<ticks>", never deleted, and when no good copy is left a new game starts.
+// The component saves every 10 s of real time, on pause, resume and quit, while the player
+// data is initialised; the money rules save at once after a change of hard money. Without
+// a data folder (tests, tools) progress lives in memory only and nothing is written.
 #pragma once
 
+#include <functional>
+#include <string>
+
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 
 namespace zaridid {
 
+class PlayerData;
+
 class UserDataManager : public engine::Component {
 public:
+    static constexpr float kSavePeriodSeconds = 10.0f;
+
+    enum class LoadResult { Loaded, Missing, Failed };
+    // The steps of the safe write, for tests that make one of them fail.
+    enum class WriteStep { Temp, Backup, Replace, SyncFolder };
+
     // Loads the save file or starts a new game; the player data is initialised after it.
     void LoadLocal();
     // A new game in the registry's player data (its stored preferences wiped).
     void NewGame();
-    // Writes the player data now. There is no save file yet, so nothing is written.
-    void SaveLocal() {}
+    // Writes the player data now; true only when the new save is on disk and synced. Nothing
+    // is written while the player data is not initialised.
+    bool SaveLocal();
+    bool SavePlayerData() { return SaveLocal(); }
+    // The safe write of `contents` to `path`, its ".temp" and ".backup" companions.
+    bool WriteAllTextWithBackup(const std::string& path, const std::string& contents);
+    // Reads, migrates and repairs one file and hands it to the registry's player data. The
+    // registry's player data is unchanged unless the result is Loaded or the failure came
+    // while taking the file over (the caller then loads another copy or a new game).
+    LoadResult LoadDataFromFile(const std::string& path, std::string* error);
+    // The reset of progress removes the save. Until the reset's own SaveLocal, the periodic,
+    // pause and quit saves wait, so that the old progress is not written back meanwhile.
+    void DeleteSaveFile();
+
     bool Loaded() const { return loaded_; }
+    bool LastSaveSucceeded() const { return lastSaveOk_; }
+    int FailedSaves() const { return failedSaves_; }
+    int SavesWritten() const { return savesWritten_; }
+
+    // P + "/save"; empty without a data folder.
+    static std::string SavePath();
+    // Moves a file that failed to load out of the way; returns the new name (empty when the
+    // move failed, in which case the file stays where it is).
+    static std::string MoveAside(const std::string& path);
+
+    // Tests: `fails(step)` true makes that step fail as a full disk or an I/O error would.
+    static void SetWriteFaultForTests(std::function<bool(WriteStep)> fails);
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
 
 private:
+    // Whether the file at the save path is a good save that may become the backup.
+    bool CurrentSaveIsGood(const std::string& path);
+    void SaveIfInitialized(const char* why);
+
     bool loaded_ = false;
+    // The save on disk is one this run loaded or wrote; otherwise it is checked before it
+    // may replace the backup.
+    bool saveKnownGood_ = false;
+    bool lastSaveOk_ = false;
+    int failedSaves_ = 0;
+    int savesWritten_ = 0;
+    bool warnedNoFolder_ = false;
+    bool resetPending_ = false;
+    float sinceSave_ = 0;
+    engine::EventToken pauseToken_ = 0;
+    engine::EventToken quitToken_ = 0;
 };
 
 }  // namespace zaridid

@@ -16,6 +16,7 @@
 #include "game/cards/Reward.h"
 #include "game/cards/RewardSettings.h"
 #include "game/config/JsonRead.h"
+#include "game/missions/MissionsData.h"
 #include "game/model/PlayerData.h"
 
 namespace zaridid {
@@ -31,14 +32,15 @@ namespace {
 // without building any of it.
 void ScanText(const std::string& text, const std::string& resource) {
     int depth = 0;
-    bool inString = false;
+    bool inString = false, escaped = false;
     for (size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
         if (c == '\0') throw ConfigError(resource, "", fmt::format("a NUL byte at offset {}", i));
         if (inString) {
-            if (c == '\\') {
-                if (++i < text.size() && text[i] == '\0')
-                    throw ConfigError(resource, "", fmt::format("a NUL byte at offset {}", i));
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
             } else if (c == '"') {
                 inString = false;
             }
@@ -255,9 +257,49 @@ Json WriteCardStoreItem(const CardStoreItemSave& c) {
     return j;
 }
 
-Json WriteMissions(MissionsSave& s) {
+Json WriteGoal(const MissionGoalData& g) {
     Json j = Json::object();
-    j["activeMissions"] = Json::array();
+    j["itemId"] = g.itemId;
+    j["valueStr"] = g.value.ToString();
+    j["goalItemType"] = Enum(g.goalItemType);
+    j["goalType"] = Enum(g.goalType);
+    return j;
+}
+
+Json WriteTaggedRewardList(const RewardList& rewards) {
+    Json a = Json::array();
+    for (const auto& r : rewards)
+        if (r) a.push_back(WriteTaggedReward(*r));
+    return a;
+}
+
+// The active missions (MissionSave) come with the missions' own rules. Until MissionsSave
+// holds them their list is written empty; once it does, these templates write and read every
+// mission, relying on the record's BeforeWrite/AfterRead pair for its amount's text like
+// every other saved record.
+template <class M>
+Json WriteMission(M& m) {
+    m.BeforeWrite();
+    Json goals = Json::array();
+    for (const MissionGoalData& g : m.goalsData) goals.push_back(WriteGoal(g));
+    Json j = Json::object();
+    j["missionSaveId"] = m.missionSaveId;
+    j["missionId"] = m.missionId;
+    j["goalsData"] = std::move(goals);
+    j["rewards"] = WriteTaggedRewardList(m.rewards);
+    j["valueStr"] = m.valueStr;
+    j["isCompleted"] = m.isCompleted;
+    j["regionId"] = m.regionId;
+    return j;
+}
+
+template <class S>
+Json WriteMissions(S& s) {
+    Json active = Json::array();
+    if constexpr (requires { s.activeMissions; })
+        for (auto& m : s.activeMissions) active.push_back(WriteMission(*m));
+    Json j = Json::object();
+    j["activeMissions"] = std::move(active);
     j["currentMissionIndex"] = s.currentMissionIndex;
     j["finishedMissions"] = Json(s.finishedMissions);
     return j;
@@ -540,16 +582,84 @@ const FieldTable<DailyCounter>& DailyCounterFields() {
     return t;
 }
 
-const FieldTable<MissionsSave>& MissionsFields() {
-    static const FieldTable<MissionsSave> t{
-        {"currentMissionIndex", &MissionsSave::currentMissionIndex},
-        {"finishedMissions",
-         [](const Json& j, MissionsSave& s, ReadContext& ctx) {
-             std::vector<int> ids;
-             ReadValue(j, ids, ctx);
-             s.finishedMissions = {ids.begin(), ids.end()};
-         }},
+// The rewards of a list declared as IReward, each placed by its "$type".
+void ReadTaggedRewardList(const Json& j, RewardList& out, ReadContext& ctx) {
+    out.clear();
+    if (j.is_null()) return;
+    if (!j.is_array()) ctx.Fail(std::string("expected a list, got ") + JsonTypeName(j));
+    for (size_t i = 0; i < j.size(); ++i) {
+        auto scope = ctx.Index(i);
+        out.push_back(JsonKnownTypeConverter::ReadJson(j[i], ctx));
+    }
+}
+
+template <class M>
+const FieldTable<M>& MissionFields() {
+    // "missionId" and "rewards" went into the constructor; applying them again is harmless.
+    static const FieldTable<M> t{
+        {"missionSaveId", &M::missionSaveId},
+        {"missionId", &M::missionId},
+        {"goalsData", &M::goalsData},
+        {"rewards", [](const Json& j, M& m, ReadContext& ctx) { ReadTaggedRewardList(j, m.rewards, ctx); }},
+        {"valueStr", &M::valueStr},
+        {"isCompleted", &M::isCompleted},
+        {"regionId", &M::regionId},
     };
+    return t;
+}
+
+template <class M>
+std::unique_ptr<M> ReadMission(const Json& j, ReadContext& ctx) {
+    if (!j.is_object()) ctx.Fail(std::string("expected an object, got ") + JsonTypeName(j));
+    // The only constructor takes the mission id and the rewards (and no goals), so those two
+    // are read first.
+    int missionId = 0;
+    RewardList rewards;
+    if (auto it = j.find("missionId"); it != j.end()) {
+        auto scope = ctx.Member("missionId");
+        ReadValue(*it, missionId, ctx);
+    }
+    if (auto it = j.find("rewards"); it != j.end()) {
+        auto scope = ctx.Member("rewards");
+        ReadTaggedRewardList(*it, rewards, ctx);
+    }
+    auto m = std::make_unique<M>(missionId, std::vector<MissionGoalData>{}, std::move(rewards));
+    ReadObject(j, *m, MissionFields<M>(), ctx);
+    AfterReadNamed(*m, m->valueStr, "valueStr", ctx);
+    return m;
+}
+
+template <class List>
+void ReadMissionList(const Json& j, List& out, ReadContext& ctx) {
+    using Ptr = typename List::value_type;
+    using M = typename Ptr::element_type;
+    out.clear();
+    if (j.is_null()) return;
+    if (!j.is_array()) ctx.Fail(std::string("expected a list, got ") + JsonTypeName(j));
+    for (size_t i = 0; i < j.size(); ++i) {
+        auto scope = ctx.Index(i);
+        out.push_back(Ptr(ReadMission<M>(j[i], ctx)));
+    }
+}
+
+template <class S>
+const FieldTable<S>& MissionsFields() {
+    static const FieldTable<S> t = [] {
+        FieldTable<S> f{
+            {"currentMissionIndex", &S::currentMissionIndex},
+            {"finishedMissions",
+             [](const Json& j, S& s, ReadContext& ctx) {
+                 std::vector<int> ids;
+                 ReadValue(j, ids, ctx);
+                 s.finishedMissions = {ids.begin(), ids.end()};
+             }},
+        };
+        if constexpr (requires(S& s) { s.activeMissions; })
+            f.fields.push_back(Field<S>("activeMissions", [](const Json& j, S& s, ReadContext& ctx) {
+                ReadMissionList(j, s.activeMissions, ctx);
+            }));
+        return f;
+    }();
     return t;
 }
 
@@ -605,7 +715,10 @@ const FieldTable<PlanetSave>& PlanetFields() {
         {"lastGameVersion", &P::lastGameVersion},
         {"numberOfInterstitialsShown", &P::numberOfInterstitialsShown},
         {"cardOfferTimerStartSec", &P::cardOfferTimerStartSec},
-        {"missions", [](const Json& j, P& p, ReadContext& ctx) { ReadObject(j, p.missions, MissionsFields(), ctx); }},
+        {"missions",
+         [](const Json& j, P& p, ReadContext& ctx) {
+             ReadObject(j, p.missions, MissionsFields<MissionsSave>(), ctx);
+         }},
         // Written under the planet by older versions; the migration moves it to the player.
         {"manufactures", [](const Json& j, P& p, ReadContext& ctx) { ReadManufactures(j, *p.manufactures, ctx); }},
     };
@@ -648,21 +761,17 @@ const FieldTable<PlayerData>& PlayerFields() {
          [](const Json& j, P& p, ReadContext& ctx) { ReadObject(j, p.PlanetsSave, PlanetsFields(), ctx); }},
         {"PlayerInventory",
          [](const Json& j, P& p, ReadContext& ctx) {
-             if (j.is_null()) return;
-             if (!j.is_object()) ctx.Fail(std::string("expected an object, got ") + JsonTypeName(j));
-             if (auto it = j.find("_consumables"); it != j.end()) {
-                 auto scope = ctx.Member("_consumables");
-                 ReadValue(*it, p.PlayerInventory._consumables, ctx);
-             }
+             static const FieldTable<zaridid::PlayerInventory> t{
+                 {"_consumables", &zaridid::PlayerInventory::_consumables}};
+             ReadObject(j, p.PlayerInventory, t, ctx);
          }},
         {"ManufacturesSave",
          [](const Json& j, P& p, ReadContext& ctx) {
-             if (j.is_null()) return;
-             if (!j.is_object()) ctx.Fail(std::string("expected an object, got ") + JsonTypeName(j));
-             if (auto it = j.find("manufactures"); it != j.end()) {
-                 auto scope = ctx.Member("manufactures");
-                 ReadManufactures(*it, *p.ManufacturesSave.manufactures, ctx);
-             }
+             static const FieldTable<zaridid::ManufacturesSave> t{
+                 {"manufactures", [](const Json& list, zaridid::ManufacturesSave& m, ReadContext& c) {
+                      ReadManufactures(list, *m.manufactures, c);
+                  }}};
+             ReadObject(j, p.ManufacturesSave, t, ctx);
          }},
         {"PlayerConfig",
          [](const Json& j, P& p, ReadContext& ctx) {
@@ -700,6 +809,24 @@ std::string SaveDocument::Write(PlayerData& player) {
     // A text that is not valid UTF-8 (an offer id from a broken configuration) is written
     // with replacement characters rather than failing the whole save.
     return WritePlayer(player).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string SaveDocument::WriteTaggedRewards(const RewardList& rewards) {
+    return WriteTaggedRewardList(rewards).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+RewardList SaveDocument::ReadTaggedRewards(const std::string& text, const std::string& resource) {
+    ScanText(text, resource);
+    Json doc;
+    try {
+        doc = Json::parse(text);
+    } catch (const Json::exception& e) {
+        throw ConfigError(resource, "", std::string("malformed JSON: ") + e.what());
+    }
+    ReadContext ctx(resource, true);
+    RewardList out;
+    ReadTaggedRewardList(doc, out, ctx);
+    return out;
 }
 
 void SaveDocument::Read(const std::string& text, PlayerData& out, const std::string& resource) {

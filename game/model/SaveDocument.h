@@ -18,6 +18,8 @@
 
 #include <string>
 
+#include "game/cards/Reward.h"
+
 namespace zaridid {
 
 class PlayerData;
@@ -32,6 +34,11 @@ inline constexpr size_t kMaxBytes = size_t(16) << 20;
 std::string Write(PlayerData& player);
 // `out` must be a new player data; `resource` names the file in error messages.
 void Read(const std::string& text, PlayerData& out, const std::string& resource = "save");
+
+// The file form of a reward list declared as IReward (the mission rewards): a JSON array
+// whose items carry their class in "$type", read back by the reward-type rule.
+std::string WriteTaggedRewards(const RewardList& rewards);
+RewardList ReadTaggedRewards(const std::string& text, const std::string& resource = "save");
 
 }  // namespace SaveDocument
 }  // namespace zaridid

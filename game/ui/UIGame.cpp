@@ -3,6 +3,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ui/Palette.h"
+#include "game/ui/UICore.h"
+#include "game/ui/main/StageTabs.h"
+#include "game/ui/main/TabBar.h"
+#include "game/ui/main/TopPanel.h"
 
 namespace zaridid {
 
@@ -17,9 +21,38 @@ UIGame& UIGame::Build(engine::GameObject& root) {
 
     GameObject& planet = win.CreateChild("Planet");
     planet.rect.SetFixed({0.5f, 0.42f}, {0, 0}, {760, 760});
-    planet.AddComponent<Image>().sprite = "Sprites/Planets/planet_1";
+    auto& planetImage = planet.AddComponent<Image>();
+    planetImage.sprite = "Sprites/Planets/planet_1";
+    // Behind the lists: a glow of the planet, not a picture competing with the cells.
+    planetImage.color.a = 110;
+    planetImage.raycastTarget = false;
 
-    return win.AddComponent<UIGame>();
+    TopPanel& top = TopPanel::Build(win);
+    UIGameMiddlePanelController& middle = UIGameMiddlePanelController::Build(win);
+    TabBar& tabs = TabBar::Build(win);
+
+    GameObject& fx = win.CreateChild("Effects");
+    fx.rect.Stretch();
+    middle.expTarget = top.ExperienceTarget();
+    middle.fxLayer = &fx;
+
+    UIGameMiddlePanelController* page = &middle;
+    tabs.AddTab("Main", "Sprites/Resources/r_1", "tab_production", [page] { page->Show(); }, [page] { page->Hide(); });
+
+
+    auto& game = win.AddComponent<UIGame>();
+    game.top_ = &top;
+    game.tabs_ = &tabs;
+    game.middle_ = &middle;
+    game.fx_ = &fx;
+    return game;
 }
+
+TopPanel* UIGame::GetTopPanel() const { return top_.Get(); }
+TabBar* UIGame::GetTabBar() const { return tabs_.Get(); }
+UIGameMiddlePanelController* UIGame::GetMiddlePanel() const { return middle_.Get(); }
+engine::GameObject* UIGame::GetExpFXParent() const { return fx_.Get(); }
+
+void UIGame::BindTo(UICore& ui) { ui.game.Set(this); }
 
 }  // namespace zaridid

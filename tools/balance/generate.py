@@ -47,7 +47,9 @@ TIME_GROWTH = 4.0
 # tier-1 yield of the stage resource per unit and cycle; higher tiers yield 1 unit below
 STAGE_YIELD = {1: 5, 2: 3, 3: 3, 4: 3, 5: 3}
 # unit price: the stage resource part grows SR_GROWTH per tier, the soft part SOFT_GROWTH
-STAGE_SR_PRICE = {1: 10, 2: 10, 3: 10, 4: 10, 5: 10}
+# (the Spore Puffer's 8 Spores: the tutorial asks for a purchase at 10 Spores, and a price
+# shows green only when the balance is above it)
+STAGE_SR_PRICE = {1: 8, 2: 10, 3: 10, 4: 10, 5: 10}
 SR_GROWTH = 30
 STAGE_SOFT_PRICE = {1: 3, 2: 15, 3: 80, 4: 400, 5: 2000}
 SOFT_GROWTH = 6
@@ -156,7 +158,8 @@ def build_cards():
         intro = STAGE_INTRO_LEVEL[s]
         for k in range(1, TIERS + 1):
             m = mid(s, k)
-            rarity = 1 if k <= 2 else (2 if k <= 4 else 3)
+            # tier 5 is Rare so that the rank window of level 11 has a Rare card to show
+            rarity = 1 if k <= 2 else (2 if k <= 5 else 3)
             add(100 + m, rarity, manuf_intro_level(m), zm.P_MANUFACTURE, m, zm.C_AUTO)
         add(20 + s, 2, intro, zm.P_STAGE, s, zm.C_EXCH)
         add(30 + s, 2, max(intro, 2), zm.P_STAGE, s, zm.C_POWER)
@@ -314,7 +317,7 @@ def build_interstitial():
         "rewardsX2Unactive": [ir(zm.R_HARD, 5, 50), ir(zm.R_EXP, 20, 35), ir(zm.R_CHEST, 1, 15, 1)],
         "rewardsX2Active": [ir(zm.R_HARD, 10, 50), ir(zm.R_EXP, 40, 35), ir(zm.R_CHEST, 1, 15, 2)],
         "rewardsForChoose": [ir(zm.R_HARD, 15, 30), ir(zm.R_EXP, 60, 40), ir(zm.R_CHEST, 1, 20, 1),
-                             ir(13 - 2, 1, 10, 1)],
+                             ir(11, 1, 10, 1)],  # 11: a bronze time warp
     }
 
 
@@ -355,7 +358,7 @@ def level_minutes(level: int) -> float:
     return 40.0 * (1 + 0.3 * (level - 3)) ** 1.2
 
 
-class Spec:
+class Plan:
     """One mission before calibration: what it asks, when the model player should get there."""
 
     def __init__(self, kind, item=0, at=1.0, value=None, rewards=None):
@@ -366,22 +369,22 @@ class Spec:
         self.rewards = rewards or []
 
 
-def goal_of(spec: Spec):
-    k = spec.kind
+def goal_of(plan: Plan):
+    k = plan.kind
     if k == "own_m":
-        return zm.G_OWN, zm.P_MANUFACTURE, spec.item
+        return zm.G_OWN, zm.P_MANUFACTURE, plan.item
     if k == "own_tier":  # the tier is chosen when the mission is calibrated
-        return zm.G_OWN, zm.P_MANUFACTURE, mid(spec.item, 1)
+        return zm.G_OWN, zm.P_MANUFACTURE, mid(plan.item, 1)
     if k == "own_sr":
-        return zm.G_OWN, zm.P_STAGE, spec.item
+        return zm.G_OWN, zm.P_STAGE, plan.item
     if k == "collect_sr":
-        return zm.G_COLLECT, zm.P_STAGE, spec.item
+        return zm.G_COLLECT, zm.P_STAGE, plan.item
     if k == "exchange":
-        return zm.G_COLLECT, zm.P_EXCHANGE, spec.item
+        return zm.G_COLLECT, zm.P_EXCHANGE, plan.item
     if k == "upgrade":
         return zm.G_UPGRADE, zm.P_CARD, 0
     if k == "unlock":
-        return zm.G_UNLOCK, zm.P_STAGE, spec.item
+        return zm.G_UNLOCK, zm.P_STAGE, plan.item
     raise ValueError(k)
 
 
@@ -408,34 +411,34 @@ def new_cards_at(level):
     return exch + [100 + m for m in sorted(content.MANUFACTURES) if manuf_intro_level(m) == level]
 
 
-def level_specs(level):
+def level_plans(level):
     R = zm
     if level == 1:
         return [
-            Spec("own_m", 2, at=2.5 / 22, rewards=[r_plain(R.R_CARD_ID, 1, 101), r_plain(R.R_EXP, 10),
+            Plan("own_m", 2, at=2.5 / 22, rewards=[r_plain(R.R_CARD_ID, 1, 101), r_plain(R.R_EXP, 10),
                                                    r_plain(R.R_SOFT, 30)]),
-            Spec("own_m", 3, at=7 / 22, rewards=[r_plain(R.R_CARD_ID, 1, 102), r_plain(R.R_EXP, 15)]),
-            Spec("collect_sr", 1, at=14 / 22, rewards=[r_plain(R.R_EXP, 20), r_plain(R.R_SOFT, 100)]),
-            Spec("own_m", 3, at=1.0, rewards=[r_plain(R.R_EXP, 25), r_plain(R.R_HARD, 10)]),
+            Plan("own_m", 3, at=7 / 22, rewards=[r_plain(R.R_CARD_ID, 1, 102), r_plain(R.R_EXP, 15)]),
+            Plan("collect_sr", 1, at=14 / 22, rewards=[r_plain(R.R_EXP, 20), r_plain(R.R_SOFT, 100)]),
+            Plan("own_m", 3, at=1.0, rewards=[r_plain(R.R_EXP, 25), r_plain(R.R_HARD, 10)]),
         ]
     if level == 2:
         return [
-            Spec("own_m", 1, at=4 / 28, rewards=[r_plain(R.R_EXP, 20), r_plain(R.R_SOFT, 100)]),
-            Spec("own_sr", 1, value=5000, rewards=[r_plain(R.R_EXP, 25)]),
-            Spec("exchange", 1, value=1, rewards=[r_plain(R.R_CARD_ID, 1, 21), r_plain(R.R_EXP, 30)]),
-            Spec("own_m", 4, at=1.0, rewards=[r_plain(R.R_EXP, 35), r_plain(R.R_HARD, 10)]),
+            Plan("own_m", 1, at=4 / 28, rewards=[r_plain(R.R_EXP, 20), r_plain(R.R_SOFT, 100)]),
+            Plan("own_sr", 1, value=5000, rewards=[r_plain(R.R_EXP, 25)]),
+            Plan("exchange", 1, value=1, rewards=[r_plain(R.R_CARD_ID, 1, 21), r_plain(R.R_EXP, 30)]),
+            Plan("own_m", 4, at=1.0, rewards=[r_plain(R.R_EXP, 35), r_plain(R.R_HARD, 10)]),
         ]
     if level == 3:
         return [
-            Spec("own_m", 4, at=6 / 40, rewards=[r_plain(R.R_EXP, 30), r_cards(1, 1)]),
-            Spec("collect_sr", 1, at=12 / 40, rewards=[r_plain(R.R_EXP, 35)]),
+            Plan("own_m", 4, at=6 / 40, rewards=[r_plain(R.R_EXP, 30), r_cards(1, 1)]),
+            Plan("collect_sr", 1, at=12 / 40, rewards=[r_plain(R.R_EXP, 35)]),
             # keeps the amount that opens the second stage, whose lock panel is taught next
-            Spec("own_sr", 1, value="stage2", rewards=[r_plain(R.R_EXP, 40)]),
-            Spec("unlock", 2, value=1, rewards=[r_plain(R.R_CARD_ID, 1, 111), r_plain(R.R_CARD_ID, 1, 112),
+            Plan("own_sr", 1, value="stage2", rewards=[r_plain(R.R_EXP, 40)]),
+            Plan("unlock", 2, value=1, rewards=[r_plain(R.R_CARD_ID, 1, 111), r_plain(R.R_CARD_ID, 1, 112),
                                                 r_plain(R.R_CARD_ID, 1, 22), r_plain(R.R_EXP, 40)]),
-            Spec("unlock", 3, at=0.5, rewards=[r_plain(R.R_CARD_ID, 1, 121), r_plain(R.R_CARD_ID, 1, 122),
+            Plan("unlock", 3, at=0.5, rewards=[r_plain(R.R_CARD_ID, 1, 121), r_plain(R.R_CARD_ID, 1, 122),
                                                r_plain(R.R_CARD_ID, 1, 23), r_plain(R.R_EXP, 50)]),
-            Spec("collect_sr", 2, at=1.0, rewards=[r_plain(R.R_EXP, 60), r_plain(R.R_HARD, 15)]),
+            Plan("collect_sr", 2, at=1.0, rewards=[r_plain(R.R_EXP, 60), r_plain(R.R_HARD, 15)]),
         ]
     stages = stages_open_at(level)
     newest = max(stages)
@@ -446,47 +449,50 @@ def level_specs(level):
     d = stages[(rot + 3) % len(stages)]
     e = stages[(rot + 4) % len(stages)] if len(stages) > 4 else stages[(rot + 1) % len(stages)]
     intro = [s for s in stages if STAGE_INTRO_LEVEL[s] == level]
-    first = Spec("unlock", intro[0], at=0.2) if intro else Spec("collect_sr", a, at=0.2)
+    first = Plan("unlock", intro[0], at=0.2) if intro else Plan("collect_sr", a, at=0.2)
     collects = [x for x in (d, e, c, b) if x != a]
-    specs = [
+    plans = [
         first,
         # a card upgrade on even levels: the copies decide when, so it is an early, easy one
-        Spec("upgrade", 0, at=0.35) if level % 2 == 0 else Spec("own_tier", c, at=0.35),
-        Spec("exchange", b, at=0.5),
-        Spec("own_tier", newest, at=0.6),
-        Spec("collect_sr", collects[0], at=0.8),
-        Spec("own_tier", a, at=1.0),
-        Spec("own_tier", c if level % 2 == 0 else b, at=1.1),
-        Spec("collect_sr", collects[1], at=1.25),
+        Plan("upgrade", 0, at=0.35) if level % 2 == 0 else Plan("own_tier", c, at=0.35),
+        Plan("exchange", b, at=0.5),
+        Plan("own_tier", newest, at=0.6),
+        Plan("collect_sr", collects[0], at=0.8),
+        Plan("own_tier", a, at=1.0),
+        Plan("own_tier", c if level % 2 == 0 else b, at=1.1),
+        Plan("collect_sr", collects[1], at=1.25),
     ]
     # rewards: experience, the automation cards of the new cells, cards and gems
-    n = len(specs)
+    n = len(plans)
     cards = new_cards_at(level)
-    for j, sp in enumerate(specs):
+    for j, sp in enumerate(plans):
         sp.rewards.append(r_plain(zm.R_EXP, exp_reward(level, j, n)))
         if j < len(cards):
             sp.rewards.append(r_plain(zm.R_CARD_ID, 1, cards[j]))
     # and one copy of a card in a fixed rotation over the open cards, so that most copies a
     # player collects do not depend on luck (the level-up chest stays a lottery)
     rotation = [c["id"] for c in build_cards()["cards"] if c["openOnLevel"] <= level and c["rarity"] <= 3]
-    for j, sp in enumerate(specs):
-        sp.rewards.append(r_plain(zm.R_CARD_ID, 1, rotation[((level * 8 + j) * 7) % len(rotation)]))
-    specs[3].rewards.append(r_cards(1, 1.5, 1))
-    specs[5].rewards.append(r_plain(zm.R_HARD, 5 + level // 5))
+    for j, sp in enumerate(plans):
+        k = ((level * 8 + j) * 7) % len(rotation)
+        while any(r["rewardType"] == zm.R_CARD_ID and r["id"] == rotation[k] for r in sp.rewards):
+            k = (k + 1) % len(rotation)
+        sp.rewards.append(r_plain(zm.R_CARD_ID, 1, rotation[k]))
+    plans[3].rewards.append(r_cards(1, 1.5, 1))
+    plans[5].rewards.append(r_plain(zm.R_HARD, 5 + level // 5))
     if level % 10 == 0:
-        specs[5].rewards.append(r_plain(zm.R_CHEST, 1, 9))
+        plans[5].rewards.append(r_plain(zm.R_CHEST, 1, 9))
     elif level % 3 == 0:
-        specs[6].rewards.append(r_plain(zm.R_CHEST, 1, 8))
-    return specs
+        plans[6].rewards.append(r_plain(zm.R_CHEST, 1, 8))
+    return plans
 
 
-def fix_collect_hubs(level, specs):
+def fix_collect_hubs(level, plans):
     """Two active missions on the same stage hub would double a Collect goal's progress; below
     level 4 only one mission is active at a time."""
     if level < 4:
         return
     used = {}
-    for sp in specs:
+    for sp in plans:
         if sp.kind in ("collect_sr", "own_sr"):
             if sp.item in used and (sp.kind == "collect_sr" or used[sp.item] == "collect_sr"):
                 raise ValueError(f"two missions on the hub of stage {sp.item}")
@@ -495,12 +501,12 @@ def fix_collect_hubs(level, specs):
 
 def build_missions(max_level):
     missions = []
-    specs_by_id = {}
+    plans_by_id = {}
     mid_counter = 0
     for level in range(1, max_level + 1):
-        specs = level_specs(level)
-        fix_collect_hubs(level, specs)
-        for order, sp in enumerate(specs, start=1):
+        plans = level_plans(level)
+        fix_collect_hubs(level, plans)
+        for order, sp in enumerate(plans, start=1):
             mid_counter += 1
             gt, it, iid = goal_of(sp)
             value = sp.value if isinstance(sp.value, int) else PLACEHOLDER
@@ -511,13 +517,13 @@ def build_missions(max_level):
                 "rewards": sp.rewards,
                 "goals": [{"itemId": iid, "valueStr": str(value), "goalItemType": it, "goalType": gt}],
             })
-            specs_by_id[mid_counter] = sp
-    return {"missions": missions}, specs_by_id
+            plans_by_id[mid_counter] = sp
+    return {"missions": missions}, plans_by_id
 
 
 # ---------------------------------------------------------------- calibration
 
-def quantity(sim: zm.Sim, sp: Spec, base):
+def quantity(sim: zm.Sim, sp: Plan, base):
     """The amount a mission's goal measures, since the mission became active."""
     k = sp.kind
     if k == "own_m":
@@ -537,10 +543,15 @@ def quantity(sim: zm.Sim, sp: Spec, base):
 
 
 def choose_tier(counts, now, top):
-    """The highest tier of which the model player owns a fair number at the target time, and
-    clearly more than when the mission shows (a count that stands still would make the goal
-    free or late)."""
-    for tier in range(top, 0, -1):
+    """Which cell of the stage a count mission asks for.
+
+    A cell's count grows from the purchases of the cell itself and from everything the cells
+    above it produce: the top cell grows in proportion to the soft money spent on it (so the
+    time to a goal moves one to one with the player's income, and with card luck), a cell k
+    places lower grows like t^(k+1) and its time to a goal hardly moves. So the mission asks
+    for a cell two below the top when that one clearly grows while the mission is shown."""
+    order = list(range(max(1, top - 2), 0, -1)) + list(range(max(1, top - 2) + 1, top + 1))
+    for tier in order:
         if counts[tier - 1] >= 25 and counts[tier - 1] >= 1.5 * now[tier - 1] + 5:
             return tier
     return max(range(1, top + 1), key=lambda t: (counts[t - 1] + 1) / (now[t - 1] + 1))
@@ -554,8 +565,8 @@ def stage_online(sim: zm.Sim, stage):
 class Calibrator:
     """Sets the goals of missions, and the amounts that open stages, as they become active."""
 
-    def __init__(self, specs_by_id, stage_unlock, log):
-        self.specs = specs_by_id
+    def __init__(self, plans_by_id, stage_unlock, log):
+        self.plans = plans_by_id
         self.stage_unlock = stage_unlock
         self.log = log
         self.data = None
@@ -565,7 +576,7 @@ class Calibrator:
             self.calibrate_stage(sim, 2)
         todo = []
         for ms in new:
-            sp = self.specs[ms["id"]]
+            sp = self.plans[ms["id"]]
             if sp.kind == "unlock":
                 if self.stage_unlock[sp.item] >= int(PLACEHOLDER):
                     self.calibrate_stage(sim, sp.item)
@@ -589,7 +600,7 @@ class Calibrator:
         minutes = level_minutes(level)
         horizon = []
         for ms in todo:
-            at = sim.level_start + self.specs[ms["id"]].at * minutes * 60
+            at = sim.level_start + self.plans[ms["id"]].at * minutes * 60
             horizon.append(max(at, sim.t + 0.08 * minutes * 60))
         ahead = sim.snapshot()
         ids = {ms["id"] for ms in todo}
@@ -598,17 +609,17 @@ class Calibrator:
                 ms["target"] = float(PLACEHOLDER)
         bases = {}
         for ms in todo:
-            sp = self.specs[ms["id"]]
+            sp = self.plans[ms["id"]]
             bases[ms["id"]] = {"prod": sim.prod_total.get(sp.item, 0.0), "held": sim.sr.get(sp.item, 0.0),
                                "exch": sim.exchanges_done.get(sp.item, 0), "upg": sim.card_upgrades_done}
-        best = {ms["id"]: (0.0,) * TIERS if self.specs[ms["id"]].kind == "own_tier" else 0.0 for ms in todo}
+        best = {ms["id"]: (0.0,) * TIERS if self.plans[ms["id"]].kind == "own_tier" else 0.0 for ms in todo}
         dt = zm.step_for_level(level, minutes)
         end, limit = max(horizon), sim.t + 3 * minutes * 60
         while True:
             ahead.step(dt)
             late = False
             for ms, at in zip(todo, horizon):
-                sp = self.specs[ms["id"]]
+                sp = self.plans[ms["id"]]
                 q = quantity(ahead, sp, bases[ms["id"]])
                 if ahead.t <= at and sp.kind == "own_tier":
                     best[ms["id"]] = tuple(max(x, y) for x, y in zip(best[ms["id"]], q))
@@ -622,7 +633,7 @@ class Calibrator:
             if (ahead.t >= end and not late) or ahead.t > limit:
                 break
         for ms in todo:
-            sp = self.specs[ms["id"]]
+            sp = self.plans[ms["id"]]
             q = best[ms["id"]]
             if sp.kind == "own_tier":
                 now = tuple(sim.count[mid(sp.item, t)] for t in range(1, TIERS + 1))
@@ -630,11 +641,15 @@ class Calibrator:
                 ms["goals"][0]["itemId"] = mid(sp.item, tier)
                 value = nice_floor(q[tier - 1])
             elif sp.kind in ("exchange", "upgrade"):
-                value = max(1, int(q))
+                # each exchange level costs 1000 times the one before and card upgrades wait for
+                # copies: a count above 3 would make the mission a matter of luck
+                value = min(3, max(1, int(q)))
             elif sp.kind == "own_sr":
                 value = nice_floor(0.8 * q)
             else:
                 value = nice_floor(q)
+                if sp.kind in ("own_m", "own_tier"):
+                    value = max(2, value)  # a cell that has just opened owns 1
             self.set_goal(ms, value)
 
     def calibrate_stage(self, sim, stage):
@@ -675,14 +690,19 @@ def assemble(stage_unlock, missions):
     }
 
 
+# The model player whose run sets the goals draws its cards at random with this seed: even
+# luck (every card equally often) levels cards up faster than any real player would.
+CALIBRATION_SEED = 11
+
+
 def calibrate(max_level, log):
-    missions, specs = build_missions(max_level)
+    missions, plans = build_missions(max_level)
     stage_unlock = {s: int(PLACEHOLDER) for s in range(2, STAGES + 1)}
     files = assemble(stage_unlock, missions)
-    cal = Calibrator(specs, stage_unlock, log)
+    cal = Calibrator(plans, stage_unlock, log)
     data = zm.Data(files)
     cal.data = data
-    sim = zm.Sim(data, zm.Profile(), seed=None)  # calibrated on even luck
+    sim = zm.Sim(data, zm.Profile(), seed=CALIBRATION_SEED)
     sim.on_mission_activated = cal.hook
     cal.hook(sim, list(sim.active))
     for level in range(1, max_level + 1):

@@ -28,7 +28,7 @@ RESOURCES = ["AppStore", "Gameplay", "Missions", "Chests", "CardsStoreBlock", "I
 
 PROFILES = {
     "engaged": zm.Profile(name="engaged"),
-    "casual": zm.Profile(name="casual", tap_latency=4.0, decide_every=20.0, buy_share=0.7, save_limit=120.0),
+    "casual": zm.Profile(name="casual", tap_latency=4.0, decide_every=20.0),
     "ads": zm.Profile(name="ads", watches_ads=True),
 }
 
@@ -49,7 +49,7 @@ def fmt_time(seconds):
     return f"{seconds / 3600:.2f} h"
 
 
-def play(files, profile, levels, seed=3, log=print):
+def play(files, profile, levels, seed=None, log=print):
     """Plays `levels` levels from a new game; returns the model and (level, seconds, finished)."""
     data = zm.Data(files)
     sim = zm.Sim(data, profile, seed=seed)
@@ -140,10 +140,14 @@ def report(sim, results, log=print, missions=False):
     for t, e in sim.events:
         if "unlocked" in e or ("mission" in e and missions):
             log(f"  {fmt_time(t):>9}  {e}")
+    online = {}
+    for level, stage, sec in sim.online_log:
+        online.setdefault(level, []).append(f"{stage}@{fmt_time(sec)}")
     total = 0.0
     for level, took, ok in results:
         total += took
-        log(f"level {level:2d}: {fmt_time(took):>9}  (total {fmt_time(total)}){'' if ok else '  NOT FINISHED'}")
+        log(f"level {level:2d}: {fmt_time(took):>9}  (total {fmt_time(total)}){'' if ok else '  NOT FINISHED'}"
+            f"   stages online: {' '.join(online.get(level, []))}")
 
 
 def main():
@@ -151,8 +155,10 @@ def main():
     ap.add_argument("--root", default=ROOT)
     ap.add_argument("--levels", type=int, default=30)
     ap.add_argument("--profile", choices=sorted(PROFILES), default="engaged")
-    ap.add_argument("--seed", type=int, default=3)
+    ap.add_argument("--seed", type=int, default=None,
+                    help="random seed of the card draws; without it every draw is average (even luck)")
     ap.add_argument("--missions", action="store_true", help="also list every mission")
+    ap.add_argument("--state", action="store_true", help="also print exchange and card levels per level")
     args = ap.parse_args()
     files = load_files(args.root)
     problems = lint(files)
@@ -160,6 +166,11 @@ def main():
         print("data problem:", p)
     sim, results = play(files, PROFILES[args.profile], args.levels, seed=args.seed)
     report(sim, results, missions=args.missions)
+    if args.state:
+        for st in sim.summaries:
+            print(f"end of level {st['level']:2d}: exchange levels {list(st['exchange'].values())}, "
+                  f"card levels max {st['card_max']} median {st['card_median']}, "
+                  f"soft {st['soft_per_sec']:.3g}/s, largest stage amount {st['largest']:.3g}")
 
 
 if __name__ == "__main__":

@@ -208,8 +208,6 @@ class Profile:
     name: str = "engaged"
     tap_latency: float = 1.0      # seconds between the end of a manual cycle and the next tap
     decide_every: float = 2.0     # seconds between two shopping rounds
-    buy_share: float = 0.5        # share of what a cell could buy that is bought per round
-    save_limit: float = 180.0     # saves for a higher cell when it is this many seconds away
     exp_reserve: float = 3.0      # buys an experience-priced chest when holding this many prices
     watches_ads: bool = False     # re-starts the ads booster and takes the free chest by ad
     tutorial: bool = True         # the tutorial's free booster, free chest and card 21
@@ -268,6 +266,8 @@ class Sim:
         self.level_times = []         # (level reached, total seconds)
         self.stage_first_open = {1: 0.0}
         self.manuf_first_unlock = {}
+        self.online_log = []          # (level, stage, seconds into the level) its first cell opens
+        self.summaries = []           # the state at the end of every level (pacing.py --state)
         self.tutorial_booster_done = False
         self.tutorial_chest_done = False
         self.tutorial_card21_done = False
@@ -276,7 +276,6 @@ class Sim:
         self.cards_collected = 0
         self.prod_total = {s.id: 0.0 for s in data.stages}  # SR produced this level (Collect)
         self.next_decision = 0.0
-        self.rates = {}
         self.pots = {}                # soft money the model player keeps per cell
         self.on_mission_activated = None  # hook: fn(sim, [missions]) used by the generator
         self._schedule_missions()
@@ -382,7 +381,6 @@ class Sim:
                 for ptype, pid, income in m.products:
                     amount = self.count[mid] * income * cycles * power
                     deltas[(ptype, pid)] = deltas.get((ptype, pid), 0.0) + amount
-        self.rates = {k: v / dt for k, v in deltas.items()}
         for (ptype, pid), amount in deltas.items():
             if ptype == P_MANUFACTURE:
                 self.count[pid] += amount
@@ -407,6 +405,8 @@ class Sim:
                     self.locked[mid] = False
                     if self.count[mid] <= 0:
                         self.count[mid] = 1.0
+                    if mid == s.manufactures[0]:
+                        self.online_log.append((self.level, s.id, self.t - self.level_start))
                     if mid not in self.manuf_first_unlock:
                         self.manuf_first_unlock[mid] = self.t
                         self.events.append((self.t, f"manufacture {mid} unlocked (level {self.level})"))
@@ -463,12 +463,12 @@ class Sim:
         return reserve
 
     def exchange_allowed(self):
-        if self.level >= 3 or not self.p.tutorial:
-            return self.level >= 2 or not self.p.tutorial
+        if not self.p.tutorial or self.level >= 3:
+            return True
         if self.level == 2:
             # the upgrades page opens once mission 7 is the first active mission
             return any(ms["id"] == 7 for ms in self.active) or 7 in self.finished
-        return False
+        return False  # the tutorial hides the upgrades page on level 1
 
     def decide(self):
         # stage unlocks through the lock panel
@@ -524,27 +524,6 @@ class Sim:
                 soft_unit = sum(v for t, _, v in m.price if t == P_SOFT)
                 self.buy(m, n)
                 self.pots[mid] = max(0.0, self.pots[mid] - soft_unit * n)
-
-    def rate_of(self, ptype, rid):
-        if ptype == P_SOFT:
-            return self.soft_income() / self.d.base_soft_time
-        return self.rates.get((ptype, rid), 0.0)
-
-    def save_for(self, m: Manuf, reserve):
-        """Keeps what one more unit of m needs when the missing part comes within save_limit."""
-        d = self.discount(m)
-        need = []
-        for ptype, rid, value in m.price:
-            unit = max(value if ptype == P_SOFT else math.floor(value / d), 1.0)
-            have = self.held(ptype, rid) - reserve.get((ptype, rid), 0.0)
-            missing = unit - have
-            if missing > 0:
-                rate = self.rate_of(ptype, rid)
-                if rate <= 0 or missing / rate > self.p.save_limit:
-                    return
-            need.append((ptype, rid, unit))
-        for ptype, rid, unit in need:
-            reserve[(ptype, rid)] = reserve.get((ptype, rid), 0.0) + unit
 
     def buy(self, m, n):
         self.spend(m, n)
@@ -767,6 +746,10 @@ class Sim:
     def level_up(self):
         old = self.level
         self.level_times.append((old, self.t - self.level_start))
+        levels = sorted(c.level for c in self.cards.values())
+        self.summaries.append(dict(level=old, exchange=dict(self.goal_index), card_max=levels[-1],
+                                   card_median=levels[len(levels) // 2], soft_per_sec=self.soft_income(),
+                                   largest=max(self.sr.values())))
         self.events.append((self.t, f"level {old} -> {old + 1} after {(self.t - self.level_start) / 60:.1f} min"))
         self.level += 1
         self.level_start = self.t

@@ -1,0 +1,431 @@
+#include "game/ui/main/ManufactureCell.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Clock.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Tween.h"
+#include "game/config/GameData.h"
+#include "game/config/GameSettings.h"
+#include "game/config/ManufacturesData.h"
+#include "game/core/Core.h"
+#include "game/economy/NUtils.h"
+#include "game/localization/Localization.h"
+#include "game/model/ManufactureSave.h"
+#include "game/model/PlanetSave.h"
+#include "game/model/PlayerData.h"
+#include "game/ui/Palette.h"
+#include "game/ui/Widgets.h"
+
+namespace zaridid {
+
+using engine::GameObject;
+using engine::Text;
+
+namespace {
+std::string Loc(const std::string& key) {
+    Localization* loc = Core::Localizator();
+    return loc ? loc->Get(key) : key;
+}
+
+const std::string* IconOf(GameSettings::IconSet set, int id) {
+    GameSettings* s = Core::GameSettings();
+    return s ? s->Icon(set, id) : nullptr;
+}
+
+std::string PriceIcon(const InGamePrice& p) {
+    GameSettings* s = Core::GameSettings();
+    switch (p.type) {
+        case ProductType::StageResource:
+            if (const std::string* i = IconOf(GameSettings::IconSet::stageResourceIcons, p.resourceId)) return *i;
+            return "Sprites/Resources/r_" + std::to_string(p.resourceId);
+        case ProductType::Manufacture:
+            if (const std::string* i = IconOf(GameSettings::IconSet::manufactureIcons, p.resourceId)) return *i;
+            return "";
+        case ProductType::MoneySoft: return s ? s->Icons.SoftMoneySmall : "Sprites/Icons/soft_small";
+        case ProductType::MoneyHard: return s ? s->Icons.HardMoneySmall : "Sprites/Icons/hard_small";
+        case ProductType::MoneyExperience: return s ? s->Icons.ExperienceIcon : "Sprites/Icons/experience";
+        default: return "";
+    }
+}
+
+PlanetSave* CurrentPlanet() {
+    PlayerData* p = Core::Player();
+    return p && p->Initialized() ? p->PlanetsSave.CurrentPlanet() : nullptr;
+}
+
+Text& Caption(GameObject& parent, std::string name, float size, engine::TextAlign align = engine::TextAlign::Left,
+              std::string_view colour = "text_primary") {
+    Text& t = Widgets::Label(parent, std::move(name), "", size, colour, align);
+    t.autoSize = true;
+    t.minFontSize = size * 0.6f;
+    t.maxFontSize = size;
+    return t;
+}
+}  // namespace
+
+// ---- the quantity button ----
+
+QuantityButton& QuantityButton::Build(GameObject& parent, std::string name) {
+    engine::Button& b = Widgets::TextButton(parent, std::move(name), "", ButtonStyle::Secondary, 52);
+    auto& q = b.gameObject().AddComponent<QuantityButton>();
+    q.buttonText = b.gameObject().Find("Label")->GetComponent<Text>();
+    b.onClick.Add([&q] { q.OnClick(); });
+    q.Init();
+    return q;
+}
+
+void QuantityButton::Init() {
+    choice_.Init();
+    UpdateUI();
+}
+
+void QuantityButton::OnClick() {
+    if (choice_.Items().empty()) return;
+    choice_.Next();
+    UpdateUI();
+    // A small bounce tells the player the choice changed under the thumb.
+    engine::Tween::Kill(gameObject());
+    gameObject().rect.scale = {1, 1};
+    engine::Tween::Scale(gameObject(), 1.08f, 0.08f).SetLoops(2, engine::LoopType::Yoyo);
+}
+
+void QuantityButton::UpdateUI() {
+    if (Text* t = buttonText.Get())
+        if (const PercentageItem* item = choice_.Current()) t->SetText(item->Name());
+}
+
+// ---- the cell ----
+
+UIManufactureCell& UIManufactureCell::Build(GameObject& parent, std::string name, const QuantityChoice* quantity) {
+    GameObject& cell = Widgets::ListCell(parent, std::move(name), 372);
+    auto& c = cell.AddComponent<UIManufactureCell>();
+    c.quantity_ = quantity;
+
+    GameObject& frame = Widgets::Panel(cell, "IconFrame", Skin::Frame);
+    frame.rect.SetFixed({0, 0}, {134, 128}, {212, 212});
+    GameObject& icon = frame.CreateChild("Icon");
+    icon.rect.Stretch(18, 18, 18, 18);
+    auto& iconImage = icon.AddComponent<engine::Image>();
+    iconImage.preserveAspect = true;
+    iconImage.raycastTarget = false;
+    c.icon_ = &iconImage;
+    GameObject& lockIcon = frame.CreateChild("LockIcon");
+    lockIcon.rect.Stretch();
+    auto& lockImage = lockIcon.AddComponent<engine::Image>();
+    lockImage.color = Palette::Get("overlay_dim");
+    lockImage.raycastTarget = false;
+    c.lockIcon_ = &lockImage;
+
+    Text& nameText = Caption(cell, "Name", 46);
+    nameText.bold = true;
+    nameText.gameObject().rect.SetFixed({0, 0}, {0, 0}, {0, 0});
+    nameText.gameObject().rect.offsetMin = {262, 22};
+    nameText.gameObject().rect.offsetMax = {720, 84};
+    c.name_ = &nameText;
+
+    Text& time = Caption(cell, "Time", 36, engine::TextAlign::Right, "accent_cyan");
+    time.gameObject().rect.SetFixed({0, 0}, {0, 0}, {0, 0});
+    time.gameObject().rect.offsetMin = {720, 22};
+    time.gameObject().rect.offsetMax = {860, 84};
+    c.time_ = &time;
+
+    auto exp = Widgets::ProgressBar(cell, "Experience", true, Skin::BarFillAmber);
+    exp.root->rect.SetFixed({0, 0}, {0, 0}, {0, 0});
+    exp.root->rect.offsetMin = {262, 94};
+    exp.root->rect.offsetMax = {860, 146};
+    c.experienceBar_ = exp.root;
+    c.experienceFill_ = exp.fill;
+    c.experienceText_ = exp.caption;
+
+    auto res = Widgets::ProgressBar(cell, "Resources", true);
+    res.root->rect.SetFixed({0, 0}, {0, 0}, {0, 0});
+    res.root->rect.offsetMin = {262, 158};
+    res.root->rect.offsetMax = {860, 218};
+    c.resourcesFill_ = res.fill;
+    c.resourcesText_ = res.caption;
+    // Cycles shorter than half a second: a shimmer over the full bar instead of progress.
+    GameObject& animated = res.root->CreateChild("Animated");
+    animated.rect.Stretch(5, 5, 5, 5);
+    auto& shimmer = animated.AddComponent<engine::Image>();
+    shimmer.color = Palette::Get("white");
+    shimmer.color.a = 70;
+    shimmer.raycastTarget = false;
+    animated.SetSiblingIndex(1);
+    c.animated_ = &animated;
+
+    // The round produce button and, in its place while levels wait, the experience button.
+    engine::Button& produce = Widgets::IconButton(cell, "Produce", "");
+    produce.gameObject().rect.SetFixed({1, 0}, {-96, 120}, {150, 150});
+    c.produce_ = &produce;
+    c.produceObj_ = &produce.gameObject();
+    produce.onClick.Add([&c] { c.OnManufactureButtonClick(); });
+
+    engine::Button& collect = Widgets::TextButton(cell, "CollectXp", "", ButtonStyle::Accent, 40);
+    collect.gameObject().rect.SetFixed({1, 0}, {-110, 120}, {196, 150});
+    c.collect_ = &collect;
+    c.collectObj_ = &collect.gameObject();
+    c.collectText_ = collect.gameObject().Find("Label")->GetComponent<Text>();
+    collect.onClick.Add([&c] { c.OnExperienceButtonClick(); });
+
+    engine::Button& buy = Widgets::TextButton(cell, "Buy", "", ButtonStyle::Primary, 44);
+    buy.gameObject().rect.SetFixed({0, 0}, {0, 0}, {0, 0});
+    buy.gameObject().rect.offsetMin = {262, 228};
+    buy.gameObject().rect.offsetMax = {1032 - 24, 228 + 132};
+    c.buy_ = &buy;
+    c.buyText_ = buy.gameObject().Find("Label")->GetComponent<Text>();
+    c.buyText_->autoSize = true;
+    c.buyText_->minFontSize = 28;
+    c.buyText_->maxFontSize = 44;
+    buy.onClick.Add([&c] { c.OnBuyResourcesButtonClick(); });
+
+    // The price of the chosen quantity, under the icon.
+    GameObject& price = cell.CreateChild("Price");
+    price.rect.SetFixed({0, 0}, {0, 0}, {0, 0});
+    price.rect.offsetMin = {28, 250};
+    price.rect.offsetMax = {244, 340};
+    GameObject& priceIcon = price.CreateChild("Icon");
+    priceIcon.rect.SetFixed({0, 0.5f}, {32, 0}, {64, 64});
+    auto& pi = priceIcon.AddComponent<engine::Image>();
+    pi.preserveAspect = true;
+    pi.raycastTarget = false;
+    c.priceIcon_ = &pi;
+    Text& priceText = Caption(price, "Text", 44);
+    priceText.bold = true;
+    priceText.gameObject().rect.Stretch(70, 0, 0, 0);
+    c.priceText_ = &priceText;
+    c.price_ = &price;
+
+    // The locked look: what opening it takes, over the bars and buttons.
+    GameObject& locked = Widgets::Panel(cell, "Locked", Skin::PanelInner);
+    locked.rect.SetFixed({0, 0}, {0, 0}, {0, 0});
+    locked.rect.offsetMin = {250, 92};
+    locked.rect.offsetMax = {1032 - 16, 372 - 16};
+    GameObject& li = locked.CreateChild("Icon");
+    li.rect.SetFixed({0, 0.5f}, {80, 0}, {110, 110});
+    auto& liImage = li.AddComponent<engine::Image>();
+    liImage.preserveAspect = true;
+    liImage.raycastTarget = false;
+    c.lockedIcon_ = &liImage;
+    Text& open = Caption(locked, "Open", 40, engine::TextAlign::Left, "text_secondary");
+    open.gameObject().rect.Stretch(160, 24, 24, 140);
+    c.openText_ = &open;
+    Text& required = Caption(locked, "Required", 46);
+    required.bold = true;
+    required.gameObject().rect.Stretch(160, 124, 24, 40);
+    c.requiredText_ = &required;
+    c.locked_ = &locked;
+    return c;
+}
+
+void UIManufactureCell::Init(const ManufactureData& data, ManufactureSave& save) {
+    data_ = &data;
+    save_ = &save;
+    if (const std::string* i = IconOf(GameSettings::IconSet::manufactureIcons, data.id)) icon_->sprite = *i;
+    else icon_->sprite = "Sprites/Manufactures/m_" + std::to_string(data.id);
+    SetText(name_.Get(), shownName_, Loc(data.name));
+
+    // The produce button shows what one cycle yields.
+    engine::Image* produceIcon = produceObj_->Find("Icon")->GetComponent<engine::Image>();
+    produceIcon->preserveAspect = true;
+    produceIcon->sprite.clear();
+    if (!data.products.empty()) {
+        const ProductIncome& p = data.products.front();
+        const std::string* i = p.type == ProductType::Manufacture
+                                   ? IconOf(GameSettings::IconSet::manufactureIcons, p.productId)
+                                   : IconOf(GameSettings::IconSet::stageResourceIconsStroke, p.productId);
+        if (i) produceIcon->sprite = *i;
+        else if (p.type == ProductType::StageResource)
+            produceIcon->sprite = "Sprites/Resources/r_" + std::to_string(p.productId) + "_stroke";
+    }
+
+    // Locked panel: only the first component of the unlock price is shown.
+    shownOpen_.clear();
+    shownRequired_.clear();
+    if (!data.unlockPrice.empty()) {
+        const InGamePrice& p = data.unlockPrice.front();
+        std::string resourceName;
+        const GameData* config = Core::GameData();
+        if (p.type == ProductType::StageResource && config) {
+            if (const StageResourceData* s = config->StageResources.GetStageResourceById(p.resourceId))
+                resourceName = Loc(s->name);
+            lockedIcon_->sprite = PriceIcon(p);
+        } else if (p.type == ProductType::Manufacture && config) {
+            if (const ManufactureData* m = config->Manufactures.GetManufactureById(p.resourceId)) resourceName = Loc(m->name);
+            lockedIcon_->sprite = PriceIcon(p);
+        }
+        SetText(openText_.Get(), shownOpen_, fmt::format("{}: {}", Loc("main_screen_open_btn"), Loc(data.name)));
+        SetText(requiredText_.Get(), shownRequired_,
+                fmt::format("<color=#fff94b>{}</color> <color=#3dff33>x{}</color>", resourceName,
+                            NUtils::FormatMoney(p.value)));
+    }
+    priceIcon_->sprite = data.price.empty() ? std::string() : PriceIcon(data.price.front());
+    shownPriceUnit_ = data.price.empty() ? nullptr : &data.price.front();
+    price_->SetActive(!data.price.empty());
+    Refresh();
+}
+
+BigInt UIManufactureCell::GetAvailableManufacturesCount() const {
+    const PlanetSave* planet = CurrentPlanet();
+    if (!data_ || !planet) return BigInt(0);
+    return ManufacturePurchase::AvailableCount(*Core::Player(), *data_, *planet, quantity_ ? quantity_->Current() : nullptr);
+}
+
+bool UIManufactureCell::IsProductionButtonActive() const { return produceObj_ && produceObj_->ActiveInHierarchy(); }
+
+bool UIManufactureCell::IsBuyManufactureButtonActive() const { return buy_ && buy_->Interactable(); }
+
+void UIManufactureCell::OnBuyResourcesButtonClick() {
+    PlanetSave* planet = CurrentPlanet();
+    if (!data_ || !planet || !(save_ = planet->GetManufacture(data_->id))) return;
+    BuyResult r = ManufacturePurchase::Buy(*Core::Player(), *data_, *save_, *planet,
+                                           quantity_ ? quantity_->Current() : nullptr);
+    if (r.bought > BigInt(0)) {
+        // The pulse: the icon swells once so the purchase is felt.
+        GameObject& frame = *icon_->gameObject().Parent();
+        engine::Tween::Kill(frame);
+        frame.rect.scale = {1, 1};
+        engine::Tween::Scale(frame, 1.12f, 0.09f).SetLoops(2, engine::LoopType::Yoyo);
+    }
+    if (r.anyAffordable) OnBuyManufacture.Raise(*this);
+    Refresh();
+}
+
+void UIManufactureCell::OnManufactureButtonClick() {
+    PlanetSave* planet = CurrentPlanet();
+    if (!data_ || !planet || !(save_ = planet->GetManufacture(data_->id))) return;
+    if (ManufacturePurchase::StartProduction(*data_, *save_, *planet, engine::Clock::UtcNowTicks()) == 0) return;
+    OnStartProducingResources.Raise(*this);
+    Refresh();
+}
+
+void UIManufactureCell::OnExperienceButtonClick() {
+    PlanetSave* planet = CurrentPlanet();
+    if (!data_ || !planet || !(save_ = planet->GetManufacture(data_->id))) return;
+    int64_t xp = ManufacturePurchase::CollectExperience(*Core::Player(), *data_, *save_, *planet);
+    if (xp == 0) return;
+    Fly("ExpEffect", *collectObj_.Get());
+    // The flight holds the experience display; it is released after three seconds whether
+    // or not an effect could be shown, so the counter never stays frozen.
+    // Looked up again when released: a reset of progress may replace the planet meanwhile.
+    int planetId = planet->planetId;
+    auto release = [planetId] {
+        PlanetSave* held = CurrentPlanet();
+        if (held && held->planetId == planetId && held->ExpSyncHoldersCount > 0) held->ExpSyncHoldersCount -= 1;
+    };
+    if (Core* core = Core::Instance()) core->WaitBefore(3.0f, release);
+    else release();
+    OnGatherExperience.Raise(*this);
+    Refresh();
+}
+
+void UIManufactureCell::Fly(const char* pool, GameObject& from) {
+    GameObject* layer = fxLayer.Get();
+    GameObject* target = expTarget.Get();
+    if (!layer || !target || !Core::FindPool(pool)) return;
+    GameObject* fx = Core::GetFromPool(pool);
+    if (!fx) return;
+    fx->SetParent(layer);
+    engine::CanvasLayout cl = engine::CanvasLayout::Current();
+    engine::Rect a = engine::Canvas::ResolveRect(from, cl), b = engine::Canvas::ResolveRect(*target, cl);
+    engine::Vec2 start = engine::Canvas::PixelToLocal(*layer, {a.x + a.w / 2, a.y + a.h / 2}, cl);
+    engine::Vec2 end = engine::Canvas::PixelToLocal(*layer, {b.x + b.h / 2, b.y + b.h / 2}, cl);
+    fx->rect.anchorMin = fx->rect.anchorMax = {0, 0};
+    fx->rect.pivot = {0.5f, 0.5f};
+    fx->rect.SetFixed({0, 0}, start, {96, 96});
+    fx->rect.scale = {1, 1};
+    engine::GameObject* moving = fx;
+    engine::Tween::Move(*fx, end, 0.6f).SetEase(engine::Ease::InCirc).OnComplete([moving] { Core::ReturnToPool(moving); });
+    engine::Tween::Scale(*fx, 0.8f, 0.6f).SetEase(engine::Ease::OutExpo);
+}
+
+void UIManufactureCell::SetText(Text* text, std::string& shown, const std::string& value) {
+    if (!text || shown == value) return;
+    shown = value;
+    text->SetText(value);
+}
+
+void UIManufactureCell::Update(float) { Refresh(); }
+
+void UIManufactureCell::Refresh() {
+    PlanetSave* planet = CurrentPlanet();
+    PlayerData* player = Core::Player();
+    if (!data_ || !planet || !player) return;
+    // A new game or a reset replaces the saves under the screen: follow the current one
+    // rather than keep a pointer into the old planet.
+    ManufactureSave* current = planet->GetManufacture(data_->id);
+    if (!current) return;
+    save_ = current;
+    const ManufactureData& d = *data_;
+    ManufactureSave& s = *save_;
+    bool locked = s.isLocked;
+    int64_t now = engine::Clock::UtcNowTicks();
+
+    // 1-2. Bars and the time left.
+    int64_t cycle = ManufacturePurchase::CycleTicks(d, *planet);
+    bool running = s.IsProducing();
+    bool fast = running && cycle < ManufacturePurchase::kAnimatedBarTicks;
+    animated_->SetActive(fast);
+    resourcesFill_->fillAmount = !running ? 0.0f : fast ? 1.0f : s.ProgressToNextIncome(cycle);
+    time_->gameObject().SetActive(running);
+    if (running) {
+        int64_t left = s.productCreationEndTime > now ? (s.productCreationEndTime - now + 9'999'999) / 10'000'000 : 0;
+        SetText(time_.Get(), shownTime_, fmt::format("{} {}", left, Loc("infection_acceleration_seconds")));
+    }
+    // 3. One cycle's yield.
+    NUtils::FormatMoney(ManufacturePurchase::CycleYield(d, s, *planet), scratch_);
+    SetText(resourcesText_.Get(), shownYield_, "+" + scratch_);
+    // 4. Count and experience progress; locked looks.
+    experienceBar_->SetActive(!locked);
+    NUtils::FormatMoney(s.Value(), scratch_);
+    SetText(experienceText_.Get(), shownCount_, scratch_);
+    experienceFill_->fillAmount = s.ProgressToClosestExperienceLevel();
+    lockIcon_->gameObject().SetActive(locked);
+    locked_->SetActive(locked);
+    // 6-7. Produce or collect.
+    int64_t pending = ManufacturePurchase::PendingExperience(d, s);
+    bool waiting = ManufacturePurchase::PendingExperienceLevels(s) != 0;
+    collectObj_->SetActive(waiting && !locked);
+    collect_->SetInteractable(waiting);
+    if (waiting) {
+        NUtils::FormatMoney(BigInt(pending), scratch_);
+        SetText(collectText_.Get(), shownCollect_, "+" + scratch_ + " XP");
+    }
+    produceObj_->SetActive(ManufacturePurchase::CanStartProduction(s));
+    // 8. Buy button and the price of the chosen quantity.
+    BigInt n = ManufacturePurchase::AvailableCount(*player, d, *planet, quantity_ ? quantity_->Current() : nullptr);
+    bool any = n > BigInt(0);
+    if (!any) n = BigInt(1);
+    buy_->gameObject().SetActive(!locked);
+    buy_->SetInteractable(any);
+    NUtils::FormatMoney(n, scratch_);
+    SetText(buyText_.Get(), shownBuy_, fmt::format("{}: {} x{}", Loc("main_screen_buy_btn"), shownName_, scratch_));
+    price_->SetActive(!locked && !d.price.empty());
+    if (!locked && !d.price.empty()) {
+        // The component that holds the purchase back is the one worth showing; with
+        // everything affordable, the first.
+        BigInt discount = ManufacturePurchase::Discount(d, *planet);
+        const InGamePrice* shownUnit = &d.price.front();
+        if (!any)
+            for (const InGamePrice& p : d.price)
+                if (player->MaxAvailableResources(p, discount) < n) {
+                    shownUnit = &p;
+                    break;
+                }
+        const InGamePrice& unit = *shownUnit;
+        if (&unit != shownPriceUnit_) {
+            shownPriceUnit_ = &unit;
+            priceIcon_->sprite = PriceIcon(unit);
+        }
+        NUtils::FormatMoney(ManufacturePurchase::ShownPrice(unit, discount) * n, scratch_);
+        SetText(priceText_.Get(), shownPrice_, scratch_);
+        int colour = any ? 1 : 2;
+        if (colour != shownPriceColour_) {
+            shownPriceColour_ = colour;
+            priceText_->color = Palette::Get(any ? "success_green" : "danger_red");
+        }
+    }
+}
+
+}  // namespace zaridid

@@ -1,0 +1,98 @@
+// ManufactureCell.h — one manufacture in a stage list, and the shared quantity button.
+//
+//   QuantityButton& q = QuantityButton::Build(panel);                 // "x1", "x10", "x100", "MAX"
+//   UIManufactureCell& cell = UIManufactureCell::Build(list, "Cell_1", &q.Choice());
+//   cell.Init(data, save);          // again whenever the middle panel is shown
+//   cell.OnBuyManufacture.Add([](UIManufactureCell& c) { ... });   // the tutorial listens
+//
+// Children (paths below the cell): Icon, LockIcon, Name, Time, Experience (the count bar,
+// caption "Caption"), Resources (the cycle bar, caption "Caption"), Animated, Produce,
+// CollectXp (caption "Label"), Buy (caption "Label"), Price (Icon, Text), Locked (Icon,
+// Required, Open). The cell reads the model every frame and writes a text only when the
+// value it shows changes; the rules live in ManufacturePurchase.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/economy/BigInt.h"
+#include "game/economy/ManufacturePurchase.h"
+
+namespace zaridid {
+
+struct ManufactureData;
+class ManufactureSave;
+
+// The x1 / x10 / x100 / MAX button shared by every cell of every stage.
+class QuantityButton : public engine::Component {
+public:
+    static QuantityButton& Build(engine::GameObject& parent, std::string name = "Quantity");
+
+    void Init();
+    void OnClick();
+    const PercentageItem* GetCurrentPercentageItem() const { return choice_.Current(); }
+    QuantityChoice& Choice() { return choice_; }
+    engine::Handle<engine::Text> buttonText;
+
+private:
+    void UpdateUI();
+    QuantityChoice choice_;
+};
+
+class UIManufactureCell : public engine::Component {
+public:
+    // quantity: the shared choice (may be null: the buy button then buys nothing).
+    static UIManufactureCell& Build(engine::GameObject& parent, std::string name, const QuantityChoice* quantity);
+
+    void Init(const ManufactureData& data, ManufactureSave& save);
+    const ManufactureData* Data() const { return data_; }
+    ManufactureSave* Save() const { return save_; }
+
+    // Button handlers (the buttons call them; tests and the tutorial may too).
+    void OnBuyResourcesButtonClick();
+    void OnManufactureButtonClick();
+    void OnExperienceButtonClick();
+
+    BigInt GetAvailableManufacturesCount() const;
+    bool IsProductionButtonActive() const;
+    bool IsBuyManufactureButtonActive() const;
+
+    engine::Event<UIManufactureCell&> OnBuyManufacture, OnStartProducingResources, OnGatherExperience;
+
+    // Where flying experience lands (the top panel's counter); none: no flight.
+    engine::Handle<engine::GameObject> expTarget;
+    // The layer the flying effects are drawn in (above the lists).
+    engine::Handle<engine::GameObject> fxLayer;
+
+protected:
+    void Update(float dt) override;
+
+private:
+    void Refresh();
+    void SetText(engine::Text* text, std::string& shown, const std::string& value);
+    void Fly(const char* pool, engine::GameObject& from);
+
+    const ManufactureData* data_ = nullptr;
+    ManufactureSave* save_ = nullptr;
+    const QuantityChoice* quantity_ = nullptr;
+
+    engine::Handle<engine::Image> icon_, lockIcon_, resourcesFill_, experienceFill_, priceIcon_, lockedIcon_;
+    engine::Handle<engine::Text> name_, time_, resourcesText_, experienceText_, buyText_, collectText_, priceText_,
+        requiredText_, openText_;
+    engine::Handle<engine::Button> buy_, produce_, collect_;
+    engine::Handle<engine::GameObject> animated_, experienceBar_, locked_, price_, produceObj_, collectObj_;
+
+    // The texts as last written, so a frame without changes writes nothing.
+    std::string shownName_, shownTime_, shownYield_, shownCount_, shownBuy_, shownCollect_, shownPrice_, shownRequired_,
+        shownOpen_;
+    std::string scratch_;
+    int shownPriceColour_ = -1;
+    const InGamePrice* shownPriceUnit_ = nullptr;
+};
+
+}  // namespace zaridid

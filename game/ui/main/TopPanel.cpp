@@ -1,0 +1,137 @@
+#include "game/ui/main/TopPanel.h"
+
+#include "game/config/GameData.h"
+#include "game/config/GameSettings.h"
+#include "game/core/Core.h"
+#include "game/economy/NUtils.h"
+#include "game/localization/Localization.h"
+#include "game/model/PlanetSave.h"
+#include "game/model/PlayerData.h"
+#include "game/ui/UICore.h"
+#include "game/ui/Widgets.h"
+
+namespace zaridid {
+
+using engine::GameObject;
+using engine::Text;
+
+namespace {
+
+std::string SettingsIcon(const std::string UIIcons::*field, const char* fallback) {
+    GameSettings* s = Core::GameSettings();
+    return s && !(s->Icons.*field).empty() ? s->Icons.*field : fallback;
+}
+
+// A framed counter: an icon at the left and a text filling the rest.
+Text& Counter(GameObject& parent, std::string name, const std::string& icon, engine::Rect box) {
+    GameObject& frame = Widgets::Panel(parent, std::move(name), Skin::PanelInner);
+    frame.rect.SetFixed({0, 0}, {0, 0}, {0, 0});
+    frame.rect.offsetMin = {box.x, box.y};
+    frame.rect.offsetMax = {box.x + box.w, box.y + box.h};
+    GameObject& i = frame.CreateChild("Icon");
+    i.rect.SetFixed({0, 0.5f}, {box.h / 2 + 4, 0}, {box.h - 20, box.h - 20});
+    auto& image = i.AddComponent<engine::Image>();
+    image.sprite = icon;
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    Text& t = Widgets::Label(frame, "Text", "0", 50, "text_primary", engine::TextAlign::Left);
+    t.bold = true;
+    t.autoSize = true;
+    t.minFontSize = 26;
+    t.maxFontSize = 50;
+    t.gameObject().rect.Stretch(box.h + 8, 6, 18, 6);
+    return t;
+}
+
+void OpenSettings() {
+    if (UICore* ui = Core::UI())
+        if (UIBase* w = ui->settings.Window()) w->Show();
+}
+}  // namespace
+
+TopPanel& TopPanel::Build(GameObject& parent) {
+    GameObject& top = Widgets::Panel(parent, "TopPanel");
+    top.rect.anchorMin = {0, 0};
+    top.rect.anchorMax = {1, 0};
+    top.rect.offsetMin = {16, 16};
+    top.rect.offsetMax = {-16, 268};
+    auto& p = top.AddComponent<TopPanel>();
+
+    // Row 1: the level badge, soft money with its income bar, hard money, settings.
+    engine::Button& level = Widgets::TextButton(top, "Level", "", ButtonStyle::Secondary, 64);
+    level.gameObject().rect.SetFixed({0, 0}, {24 + 80, 24 + 102}, {160, 204});
+    p.levelButton_ = &level;
+    p.level_ = level.gameObject().Find("Label")->GetComponent<Text>();
+    p.level_->bold = true;
+    level.onClick.Add(OpenSettings);
+
+    auto soft = Widgets::ProgressBar(top, "SoftMoney", true, Skin::BarFillAmber);
+    soft.root->rect.SetFixed({0, 0}, {0, 0}, {0, 0});
+    soft.root->rect.offsetMin = {212, 28};
+    soft.root->rect.offsetMax = {640, 112};
+    soft.caption->fontSize = 52;
+    soft.caption->bold = true;
+    p.soft_ = soft.caption;
+    p.softFill_ = soft.fill;
+    GameObject& softIcon = soft.root->CreateChild("Icon");
+    softIcon.rect.SetFixed({0, 0.5f}, {0, 0}, {100, 100});
+    auto& si = softIcon.AddComponent<engine::Image>();
+    si.sprite = SettingsIcon(&UIIcons::SoftMoneySmall, "Sprites/Icons/soft_small");
+    si.preserveAspect = true;
+    si.raycastTarget = false;
+
+    p.hard_ = &Counter(top, "HardMoney", SettingsIcon(&UIIcons::HardMoneySmall, "Sprites/Icons/hard_small"),
+                       {660, 24, 236, 92});
+
+    engine::Button& settings = Widgets::IconButton(top, "Settings", Skin::IconSettings.path);
+    settings.gameObject().rect.SetFixed({1, 0}, {-24 - 66, 24 + 66}, {132, 132});
+    p.settings_ = &settings;
+    settings.onClick.Add(OpenSettings);
+
+    // Row 2: experience and the missions of this level.
+    p.experience_ = &Counter(top, "Experience", SettingsIcon(&UIIcons::ExperienceIcon, "Sprites/Icons/experience"),
+                             {212, 132, 428, 96});
+    GameObject& missions = Widgets::Panel(top, "Missions", Skin::PanelInner);
+    missions.rect.SetFixed({0, 0}, {0, 0}, {0, 0});
+    missions.rect.offsetMin = {660, 132};
+    missions.rect.offsetMax = {1048 - 24, 228};
+    Text& caption = Widgets::Label(missions, "Caption", "", 34, "text_secondary", engine::TextAlign::Left);
+    caption.gameObject().rect.Stretch(24, 6, 150, 6);
+    caption.autoSize = true;
+    caption.minFontSize = 22;
+    caption.maxFontSize = 34;
+    if (Localization* loc = Core::Localizator()) caption.SetText(loc->Get("map_missions_title"));
+    else caption.SetText("map_missions_title");
+    Text& count = Widgets::Label(missions, "Text", "0/0", 50, "accent_lime", engine::TextAlign::Right);
+    count.bold = true;
+    count.gameObject().rect.Stretch(150, 6, 24, 6);
+    p.missions_ = &count;
+    return p;
+}
+
+GameObject* TopPanel::ExperienceTarget() const { return experience_ ? &experience_->gameObject() : nullptr; }
+GameObject* TopPanel::SoftTarget() const { return soft_ ? &soft_->gameObject() : nullptr; }
+
+void TopPanel::Write(Text* text, std::string& shown, const std::string& value) {
+    if (!text || shown == value) return;
+    shown = value;
+    text->SetText(value);
+}
+
+void TopPanel::Update(float) {
+    PlayerData* player = Core::Player();
+    if (!player || !player->Initialized()) return;
+    PlanetSave* planet = player->PlanetsSave.CurrentPlanet();
+    if (!planet) return;
+    NUtils::FormatMoney(player->TempMoneySoft(), scratch_);
+    Write(soft_.Get(), shownSoft_, scratch_);
+    if (softFill_) softFill_->fillAmount = player->ProgressToNextIncome();
+    Write(experience_.Get(), shownExperience_, player->TempMoneyExperience().ToString());
+    Write(hard_.Get(), shownHard_, player->MoneyHard().ToString());
+    Write(level_.Get(), shownLevel_, std::to_string(planet->currentLevel));
+    size_t total = 0;
+    if (const GameData* config = Core::GameData()) total = config->Missions.GetMisssionsForLevel(planet->currentLevel).size();
+    Write(missions_.Get(), shownMissions_, std::to_string(planet->missions.finishedMissions.size()) + "/" + std::to_string(total));
+}
+
+}  // namespace zaridid

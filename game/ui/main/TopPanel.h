@@ -1,0 +1,41 @@
+// TopPanel.h — the strip at the top of the main screen: soft money (with the progress to the
+// next income tick), hard money, experience, the planet level and the mission progress.
+//
+//   TopPanel& top = TopPanel::Build(gameWindow);     // "TopPanel"
+//   top.Init();                                      // once the UI is initialised
+//
+// Children: SoftMoney (bar, "Caption"), HardMoney/Text, Experience/Text, Level/Label,
+// Missions/Text, Settings (opens the settings popup, as does Level). Each counter writes its
+// text only when the shown value changes; amounts are read from the displayed balances, so
+// rewards in flight count up when they land.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace zaridid {
+
+class TopPanel : public engine::Component {
+public:
+    static TopPanel& Build(engine::GameObject& parent);
+
+    engine::GameObject* ExperienceTarget() const;
+    engine::GameObject* SoftTarget() const;
+
+protected:
+    void Update(float dt) override;
+
+private:
+    void Write(engine::Text* text, std::string& shown, const std::string& value);
+
+    engine::Handle<engine::Text> soft_, hard_, experience_, level_, missions_;
+    engine::Handle<engine::Image> softFill_;
+    engine::Handle<engine::Button> settings_, levelButton_;
+    std::string shownSoft_, shownHard_, shownExperience_, shownLevel_, shownMissions_, scratch_;
+};
+
+}  // namespace zaridid

@@ -1,0 +1,169 @@
+#include "game/ui/moneybox/UIMoneyBox.h"
+
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+#include "game/ads/RewardedVideoStandIn.h"
+#include "game/config/GameData.h"
+#include "game/core/Core.h"
+#include "game/core/TimeManager.h"
+#include "game/economy/NUtils.h"
+#include "game/localization/Localization.h"
+#include "game/model/PlayerData.h"
+#include "game/ui/Palette.h"
+#include "game/ui/UICore.h"
+#include "game/ui/Widgets.h"
+
+namespace zaridid {
+
+using engine::GameObject;
+
+namespace {
+// The English text stands in while no table is loaded (tools, tests, a failed load).
+std::string Loc(const std::string& key) {
+    static const std::unordered_map<std::string, std::string> kEnglish = {
+        {"moneybox_title", "Welcome back!"},
+        {"moneybox_desc", "While you were away, your factories earned:"},
+        {"ui_claim", "Claim"},
+        {"moneybox_take_x2", "Claim x2"},
+    };
+    Localization* loc = Core::Localizator();
+    std::string text = loc ? loc->Get(key) : key;
+    if (text != key) return text;
+    auto it = kEnglish.find(key);
+    return it != kEnglish.end() ? it->second : key;
+}
+}  // namespace
+
+bool UIMoneyBox::Check() {
+    engine::Log::Info("money box check start");
+    PlayerData* player = Core::Player();
+    GameData* data = Core::GameData();
+    TimeManager* clock = Core::Time();
+    if (!player || !data || !clock || !clock->Initialized() || !player->Initialized()) return false;
+    engine::Log::Info("time is okay");
+    engine::Log::Info("time is {}", player->Timers.t1);
+    if (player->Timers.t1 <= 0) return false;
+    engine::Log::Info("last action time is okay");
+    return Open(OfflineIncome::Compute(OfflineIncome::Gather(*player, *data, clock)));
+}
+
+bool UIMoneyBox::Open(const OfflineIncomeOffer& offer) {
+    // Already offering an amount: a second check neither replaces nor adds to it.
+    if (claim_.IsOpen()) return false;
+    totalMoney = offer.amount;
+    moneyType = MoneyType::Soft;
+    if (!offer.show) return false;
+    claim_.Open(totalMoney);
+    if (!claim_.IsOpen()) return false;
+    waiting_ = false;
+    ++request_;
+    totalRewardField->SetText(NUtils::FormatMoney(totalMoney));
+    SetButtons(true);
+    Show();
+    return true;
+}
+
+void UIMoneyBox::SetButtons(bool on) {
+    takeBtn->SetInteractable(on);
+    takeX2Btn->SetInteractable(on && rewardedVideo != nullptr);
+}
+
+void UIMoneyBox::onClickTake() {
+    if (waiting_ || !claim_.IsOpen()) return;
+    if (PlayerData* player = Core::Player()) claim_.Take(*player);
+    Hide();
+}
+
+void UIMoneyBox::onClickTakeX2() {
+    if (waiting_ || !claim_.IsOpen() || !rewardedVideo) return;
+    waiting_ = true;
+    SetButtons(false);
+    int request = ++request_;
+    rewardedVideo->ShowRewarded(AdsPlacement::money_box, "", [this, request](RewardedOutcome outcome) {
+        // The box may have been closed (and paid once) while the video played.
+        if (request != request_ || !waiting_) return;
+        waiting_ = false;
+        if (outcome != RewardedOutcome::Rewarded) {
+            SetButtons(true);
+            return;
+        }
+        if (PlayerData* player = Core::Player()) claim_.TakeDoubled(*player);
+        Hide();
+    });
+}
+
+void UIMoneyBox::BackAction() {
+    if (PlayerData* player = Core::Player()) claim_.Take(*player);
+    UIBase::BackAction();
+}
+
+void UIMoneyBox::Hide() {
+    // However the window closes, an amount still on offer is taken once: the tick has
+    // already forgotten the absence, so leaving it would lose the money.
+    if (claim_.IsOpen())
+        if (PlayerData* player = Core::Player()) claim_.Take(*player);
+    waiting_ = false;
+    UIBase::Hide();
+}
+
+void UIMoneyBox::BindTo(UICore& ui) { ui.moneyBox.Set(this); }
+
+UIMoneyBox& BuildMoneyBox(GameObject& root, IRewardedVideo* rewardedVideo) {
+    auto popup = Widgets::PopupFrame(root, "MoneyBox", Loc("moneybox_title"), {900, 1000});
+    GameObject& content = *popup.content;
+
+    engine::Text& desc = Widgets::Label(content, "Description", Loc("moneybox_desc"), 44, "text_secondary");
+    desc.wrap = true;
+    desc.gameObject().rect.anchorMin = {0, 0};
+    desc.gameObject().rect.anchorMax = {1, 0};
+    desc.gameObject().rect.offsetMin = {20, 20};
+    desc.gameObject().rect.offsetMax = {-20, 150};
+
+    GameObject& reward = Widgets::Panel(content, "Reward", Skin::PanelInner);
+    reward.rect.anchorMin = {0, 0};
+    reward.rect.anchorMax = {1, 0};
+    reward.rect.offsetMin = {40, 180};
+    reward.rect.offsetMax = {-40, 530};
+    GameObject& glow = reward.CreateChild("Glow");
+    glow.rect.SetFixed({0.5f, 0}, {0, 150}, {340, 340});
+    auto& glowImage = glow.AddComponent<engine::Image>();
+    glowImage.sprite = Skin::Glow.path;
+    glowImage.color = Palette::Get("accent_amber").WithAlpha(0.55f);
+    glowImage.raycastTarget = false;
+    GameObject& coin = reward.CreateChild("Coin");
+    coin.rect.SetFixed({0.5f, 0}, {0, 150}, {200, 200});
+    auto& coinImage = coin.AddComponent<engine::Image>();
+    coinImage.sprite = "Sprites/Icons/soft_big";
+    coinImage.raycastTarget = false;
+    engine::Text& amount = Widgets::Label(reward, "Amount", "", 96, "accent_amber");
+    amount.bold = true;
+    amount.gameObject().rect.anchorMin = {0, 1};
+    amount.gameObject().rect.anchorMax = {1, 1};
+    amount.gameObject().rect.offsetMin = {20, -130};
+    amount.gameObject().rect.offsetMax = {-20, -20};
+
+    engine::Button& take = Widgets::TextButton(content, "Take", Loc("ui_claim"), ButtonStyle::Secondary, 50);
+    take.gameObject().rect.SetFixed({0.5f, 1}, {-200, -110}, {360, Widgets::kButtonHeight});
+    engine::Button& x2 = Widgets::TextButton(content, "TakeX2", Loc("moneybox_take_x2"), ButtonStyle::Accent, 50);
+    x2.gameObject().rect.SetFixed({0.5f, 1}, {200, -110}, {360, Widgets::kButtonHeight});
+    GameObject& adIcon = x2.gameObject().CreateChild("AdIcon");
+    adIcon.rect.SetFixed({0, 0.5f}, {62, -6}, {64, 64});
+    // The caption centres in what the icon leaves free.
+    x2.gameObject().Find("Label")->rect.Stretch(96, 0, 24, 12);
+    auto& adImage = adIcon.AddComponent<engine::Image>();
+    adImage.sprite = "Sprites/Icons/ads";
+    adImage.raycastTarget = false;
+
+    auto& window = Widgets::AttachPopup<UIMoneyBox>(popup);
+    window.totalRewardField = &amount;
+    window.takeBtn = &take;
+    window.takeX2Btn = &x2;
+    window.rewardedVideo = rewardedVideo;
+    // Wired here, so the box works with or without UICore::Init.
+    take.onClick.Add([w = &window] { w->onClickTake(); });
+    x2.onClick.Add([w = &window] { w->onClickTakeX2(); });
+    return window;
+}
+
+}  // namespace zaridid

@@ -1,0 +1,236 @@
+#include "game/ui/upgrades/UISoftUpgrades.h"
+
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
+#include "fmt/format.h"
+#include "game/config/GameData.h"
+#include "game/core/Core.h"
+#include "game/economy/NUtils.h"
+#include "game/localization/Localization.h"
+#include "game/model/PlayerData.h"
+#include "game/ui/Palette.h"
+#include "game/ui/UICore.h"
+#include "game/ui/Widgets.h"
+
+namespace zaridid {
+
+using engine::GameObject;
+
+namespace {
+
+constexpr int kStageCount = 5;
+constexpr float kCellHeight = 330;
+
+// The English text stands in while no table is loaded (tools, tests, a failed load).
+std::string Loc(const std::string& key) {
+    static const std::unordered_map<std::string, std::string> kEnglish = {
+        {"upgrades_title", "Coin income"},
+        {"upgrades_desc", "Trade resources for a higher exchange level to earn more coins every second."},
+        {"exchange_btn", "Exchange"},
+        {"format_income_per_sec", "+{0}/<size={1}>sec</size>"},
+        {"format_per_sec", "{0}/<size={1}>sec</size>"},
+        {"cards_info_level", "Lv."},
+        {"stage_resource_1", "Spores"},
+        {"stage_resource_2", "Fizz Bubbles"},
+        {"stage_resource_3", "Glow Goo"},
+        {"stage_resource_4", "Giggle Microbes"},
+        {"stage_resource_5", "Sneeze Clouds"},
+    };
+    Localization* loc = Core::Localizator();
+    std::string text = loc ? loc->Get(key) : key;
+    if (text != key) return text;
+    auto it = kEnglish.find(key);
+    return it != kEnglish.end() ? it->second : key;
+}
+
+std::string Replace(std::string s, std::string_view tag, const std::string& with) {
+    size_t at = s.find(tag);
+    if (at != std::string::npos) s.replace(at, tag.size(), with);
+    return s;
+}
+
+PlanetSave* CurrentPlanet() {
+    PlayerData* player = Core::Player();
+    return player && player->Initialized() ? player->PlanetsSave.CurrentPlanet() : nullptr;
+}
+
+engine::Rect RectOf(const GameObject& obj) { return engine::Canvas::ResolveRect(obj, engine::CanvasLayout::Current()); }
+
+}  // namespace
+
+std::string PerSecondText(const std::string& format, const std::string& number, float fontSize) {
+    // Two decimals at most: 40 × 0.78 reads "31.2", not the float's "31.200001".
+    std::string size = fmt::format("{:.2f}", double(fontSize) * double(UISoftUpgradeCell::kAdditionTextSizeMultiplier));
+    while (size.back() == '0') size.pop_back();
+    if (size.back() == '.') size.pop_back();
+    return Replace(Replace(format, "{0}", number), "{1}", size);
+}
+
+// ---- cell ----
+
+void UISoftUpgradeCell::UpdateData(const StageResourceData* data, StageResourceSave* save) {
+    data_ = data;
+    save_ = save;
+    shownValid_ = false;
+    gameObject().SetActive(Bound());
+    if (icon) icon->sprite = fmt::format("Sprites/Resources/r_{}", resourceId);
+    Refresh();
+}
+
+void UISoftUpgradeCell::Refresh() {
+    if (!Bound()) return;
+    PlanetSave* planet = CurrentPlanet();
+    if (!planet) return;
+    SoftUpgradeOffer o = SoftUpgrades::Describe(*data_, *save_, *planet);
+    bool changed = !shownValid_;
+    auto differs = [&](const BigInt& a, const BigInt& b) { return changed || a != b; };
+    if (differs(o.addedIncome, shown_.addedIncome))
+        income->SetText(PerSecondText(Loc("format_income_per_sec"), NUtils::FormatMoney(o.addedIncome), income->fontSize));
+    if (differs(o.incomeNow, shown_.incomeNow) || differs(o.incomeNext, shown_.incomeNext))
+        incomeChange->SetText(fmt::format("{} \xE2\x86\x92 {}", PerSecondText(Loc("format_per_sec"), NUtils::FormatMoney(o.incomeNow), incomeChange->fontSize),
+                                          PerSecondText(Loc("format_per_sec"), NUtils::FormatMoney(o.incomeNext), incomeChange->fontSize)));
+    if (changed || o.level != shown_.level)
+        name->SetText(fmt::format("{}  <color=#9FE870>{} {}</color>", Loc(fmt::format("stage_resource_{}", resourceId)),
+                                 Loc("cards_info_level"), o.level));
+    if (differs(o.amount, shown_.amount) || differs(o.price, shown_.price) || o.maxed != shown_.maxed) {
+        goalText->SetText(o.maxed ? std::string("MAX") : NUtils::FormatMoney(o.amount) + " / " + NUtils::FormatMoney(o.price));
+        goalFill->fillAmount = o.progress;
+        buttonText->SetText(Loc("exchange_btn") + "  " + NUtils::FormatMoney(o.price));
+    }
+    if (changed || o.affordable != shown_.affordable) {
+        button->gameObject().SetActive(o.affordable);
+        goal->SetActive(!o.affordable);
+        softIcon->sprite = o.affordable ? "Sprites/Icons/soft_small" : "Sprites/Icons/soft_disabled";
+        income->color = Palette::Get(o.affordable ? "accent_lime" : "text_secondary");
+    }
+    shown_ = std::move(o);
+    shownValid_ = true;
+}
+
+SoftUpgradeResult UISoftUpgradeCell::Buy() {
+    PlayerData* player = Core::Player();
+    if (!Bound() || !player || !CurrentPlanet()) return SoftUpgradeResult::NotEnough;
+    SoftUpgradeResult r = SoftUpgrades::Buy(*player, *data_, *save_);
+    if (r == SoftUpgradeResult::Bought) {
+        Refresh();
+        OnButtonClicked.Raise();
+    }
+    return r;
+}
+
+engine::Vec2 UISoftUpgradeCell::GetButtonPoint() const {
+    engine::Rect r = RectOf(button->gameObject());
+    return {r.x + r.w * 0.75f, r.y + r.h * 0.5f};
+}
+
+// ---- page ----
+
+void UISoftUpgrades::BindTo(UICore& ui) { ui.softUpgrades.Set(this); }
+
+void UISoftUpgrades::UpdateData() {
+    GameData* data = Core::GameData();
+    PlanetSave* planet = CurrentPlanet();
+    for (UISoftUpgradeCell* cell : _upgradeCells) {
+        const StageResourceData* d = data ? data->StageResources.GetStageResourceById(cell->resourceId) : nullptr;
+        StageResourceSave* s = planet ? planet->GetStageResources(cell->resourceId) : nullptr;
+        cell->UpdateData(d && s ? d : nullptr, d && s ? s : nullptr);
+    }
+    shownPerSecond_ = -1;
+}
+
+UISoftUpgradeCell* UISoftUpgrades::GetSoftUpgradeCell(int index) const {
+    return index >= 0 && size_t(index) < _upgradeCells.size() ? _upgradeCells[size_t(index)] : nullptr;
+}
+
+engine::Vec2 UISoftUpgrades::GetUpgradeButtonPoint(int index) const {
+    UISoftUpgradeCell* cell = GetSoftUpgradeCell(index);
+    return cell ? cell->GetButtonPoint() : engine::Vec2{};
+}
+
+engine::Vec2 UISoftUpgrades::GetIncomePoint() const {
+    engine::Rect r = RectOf(_softPerSecondText->gameObject());
+    return {r.x + r.w * 0.5f, r.y + r.h * 0.5f - r.h * 0.5f};
+}
+
+void UISoftUpgrades::Update(float) {
+    PlanetSave* planet = CurrentPlanet();
+    int64_t perSecond = planet ? planet->currentSoftPerSecond : 0;
+    if (perSecond == shownPerSecond_) return;
+    shownPerSecond_ = perSecond;
+    _softPerSecondText->SetText(PerSecondText(Loc("format_per_sec"), std::to_string(perSecond), _softPerSecondText->fontSize));
+}
+
+UISoftUpgrades& BuildSoftUpgradesPage(GameObject& parent) {
+    GameObject& page = parent.CreateChild("SoftUpgrades");
+    page.rect.Stretch();
+
+    GameObject& header = Widgets::Panel(page, "Header");
+    header.rect.anchorMin = {0, 0};
+    header.rect.anchorMax = {1, 0};
+    header.rect.offsetMin = {24, 0};
+    header.rect.offsetMax = {-24, 330};
+    engine::Text& title = Widgets::Label(header, "Title", Loc("upgrades_title"), 60);
+    title.bold = true;
+    title.gameObject().rect.Stretch(40, 30, 40, 230);
+    engine::Text& perSecond = Widgets::Label(header, "Income", "", 72, "accent_lime");
+    perSecond.bold = true;
+    perSecond.gameObject().rect.Stretch(40, 110, 40, 130);
+    engine::Text& desc = Widgets::Label(header, "Description", Loc("upgrades_desc"), 36, "text_secondary");
+    desc.wrap = true;
+    desc.gameObject().rect.Stretch(60, 210, 60, 24);
+
+    auto list = Widgets::VerticalList(page, "List", 20);
+    list.scroll->gameObject().rect.Stretch(24, 350, 24, 24);
+
+    std::vector<UISoftUpgradeCell*> cells;
+    for (int id = 1; id <= kStageCount; ++id) {
+        GameObject& obj = Widgets::ListCell(*list.content, fmt::format("Cell{}", id), kCellHeight);
+        auto& cell = obj.AddComponent<UISoftUpgradeCell>();
+        cell.resourceId = id;
+
+        GameObject& iconFrame = Widgets::Panel(obj, "Icon", Skin::Frame);
+        iconFrame.rect.SetFixed({0, 0.5f}, {130, 0}, {200, 200});
+        GameObject& iconImage = iconFrame.CreateChild("Image");
+        iconImage.rect.Stretch(22, 22, 22, 22);
+        cell.icon = &iconImage.AddComponent<engine::Image>();
+        cell.icon->raycastTarget = false;
+
+        cell.name = &Widgets::Label(obj, "Name", "", 46, "text_primary", engine::TextAlign::Left);
+        cell.name->bold = true;
+        cell.name->gameObject().rect.Stretch(260, 28, 40, 240);
+
+        GameObject& soft = obj.CreateChild("SoftIcon");
+        soft.rect.SetFixed({0, 0}, {290, 135}, {60, 60});
+        cell.softIcon = &soft.AddComponent<engine::Image>();
+        cell.softIcon->raycastTarget = false;
+        cell.income = &Widgets::Label(obj, "Income", "", 52, "accent_lime", engine::TextAlign::Left);
+        cell.income->bold = true;
+        cell.income->gameObject().rect.Stretch(330, 100, 40, 170);
+        cell.incomeChange = &Widgets::Label(obj, "IncomeChange", "", 34, "text_secondary", engine::TextAlign::Right);
+        cell.incomeChange->gameObject().rect.Stretch(560, 108, 40, 178);
+
+        auto bar = Widgets::ProgressBar(obj, "Goal");
+        bar.root->rect.Stretch(260, 210, 40, 48);
+        cell.goal = bar.root;
+        cell.goalFill = bar.fill;
+        cell.goalText = bar.caption;
+
+        engine::Button& buy = Widgets::TextButton(obj, "Buy", "", ButtonStyle::Accent, 46);
+        buy.gameObject().rect.Stretch(260, 190, 40, 22);
+        cell.button = &buy;
+        cell.buttonText = buy.gameObject().Find("Label")->GetComponent<engine::Text>();
+        // Wired here, so the page works wherever it is placed, with or without UICore::Init.
+        buy.onClick.Add([c = &cell] { c->Buy(); });
+        cells.push_back(&cell);
+    }
+
+    auto& window = page.AddComponent<UISoftUpgrades>();
+    window._softPerSecondText = &perSecond;
+    window._upgradeCells = std::move(cells);
+    return window;
+}
+
+}  // namespace zaridid

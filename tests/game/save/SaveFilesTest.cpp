@@ -1,0 +1,173 @@
+// The safe write: temp file, backup of the previous good save, one-step replace, folder sync;
+// failures that leave the previous files as they were and are reported as failures.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "tests/game/save/SaveTestSupport.h"
+
+using namespace zaridid;
+using save_test::Fixture;
+using WriteStep = UserDataManager::WriteStep;
+
+namespace {
+
+class SaveFilesTest : public save_test::SaveTest {
+protected:
+    // A game with two saves behind it: "save" holds the second, "save.backup" the first.
+    void TwoSaves() {
+        NewGame();
+        player().SetMoneyHard(BigInt(1), true);
+        ASSERT_TRUE(saver().SaveLocal());
+        player().SetMoneyHard(BigInt(2), true);
+        ASSERT_TRUE(saver().SaveLocal());
+        before_ = Get("save");
+        backupBefore_ = Get("save.backup");
+    }
+    std::string before_, backupBefore_;
+};
+
+TEST_F(SaveFilesTest, TheFirstSaveMakesTheFileAndEachLaterOneKeepsThePreviousAsBackup) {
+    NewGame();
+    player().SetMoneyHard(BigInt(1), true);
+    ASSERT_TRUE(saver().SaveLocal());
+    EXPECT_TRUE(saver().LastSaveSucceeded());
+    EXPECT_TRUE(Has("save"));
+    EXPECT_FALSE(Has("save.backup"));
+    EXPECT_FALSE(Has("save.temp"));
+    std::string first = Get("save");
+    EXPECT_NE(first.find("\"MoneyHardStr\":\"1\""), std::string::npos);
+    EXPECT_EQ(first.rfind("\xEF\xBB\xBF", 0), std::string::npos) << "no byte-order mark";
+
+    player().SetMoneyHard(BigInt(2), true);
+    ASSERT_TRUE(saver().SaveLocal());
+    EXPECT_EQ(Get("save.backup"), first);
+    EXPECT_NE(Get("save").find("\"MoneyHardStr\":\"2\""), std::string::npos);
+    EXPECT_FALSE(Has("save.temp"));
+    EXPECT_FALSE(Has("save.backup.new"));
+    EXPECT_EQ(folder().Named("save").size(), 2u) << "nothing else is left in the folder";
+}
+
+TEST_F(SaveFilesTest, AFailedSaveLeavesBothFilesAsTheyWereAndIsTriedAgainAtTheNextSave) {
+    struct Case {
+        const char* name;
+        std::function<void(const save_test::TempDataFolder&)> breakIt, mendIt;
+    };
+    auto fault = [](WriteStep step) {
+        return [step](const save_test::TempDataFolder&) {
+            UserDataManager::SetWriteFaultForTests([step](WriteStep s) { return s == step; });
+        };
+    };
+    auto noFault = [](const save_test::TempDataFolder&) { UserDataManager::SetWriteFaultForTests(nullptr); };
+    for (const Case& c : std::vector<Case>{
+             {"the temp file cannot be written", fault(WriteStep::Temp), noFault},
+             {"the backup cannot be kept", fault(WriteStep::Backup), noFault},
+             {"the temp file cannot take the save's name", fault(WriteStep::Replace), noFault},
+             // A real full disk: every write to /dev/full fails with ENOSPC.
+             {"the disk is full",
+              [](const save_test::TempDataFolder& f) {
+                  ASSERT_EQ(::symlink("/dev/full", f.Path("save.temp").c_str()), 0);
+              },
+              [](const save_test::TempDataFolder&) {}},
+             // Something that is no file stands where the temp file goes.
+             {"the temp file cannot be opened",
+              [](const save_test::TempDataFolder& f) { ASSERT_EQ(::mkdir(f.Path("save.temp").c_str(), 0755), 0); },
+              [](const save_test::TempDataFolder& f) { ASSERT_EQ(::rmdir(f.Path("save.temp").c_str()), 0); }},
+         }) {
+        SCOPED_TRACE(c.name);
+        for (auto& n : folder().Named("save")) std::filesystem::remove_all(folder().Path(n));
+        TwoSaves();
+        int failed = saver().FailedSaves();
+
+        player().SetMoneyHard(BigInt(3), true);
+        c.breakIt(folder());
+        EXPECT_FALSE(saver().SaveLocal()) << "never reported as saved";
+        EXPECT_FALSE(saver().LastSaveSucceeded());
+        EXPECT_EQ(saver().FailedSaves(), failed + 1);
+        EXPECT_EQ(Get("save"), before_);
+        EXPECT_EQ(Get("save.backup"), backupBefore_);
+        EXPECT_FALSE(Has("save.backup.new"));
+        c.mendIt(folder());
+        EXPECT_FALSE(Has("save.temp")) << "no half-written temp file is left";
+
+        // The next save point writes what the failed one could not.
+        ASSERT_TRUE(saver().SaveLocal());
+        EXPECT_NE(Get("save").find("\"MoneyHardStr\":\"3\""), std::string::npos);
+        EXPECT_EQ(Get("save.backup"), before_);
+    }
+    EXPECT_TRUE(log_->Contains(engine::LogLevel::Error, "[!!!] the save could not be written"));
+    EXPECT_TRUE(log_->Contains(engine::LogLevel::Error, "No space left on device"));
+}
+
+TEST_F(SaveFilesTest, AFolderThatCannotBeSyncedIsNotReportedAsSaved) {
+    TwoSaves();
+    player().SetMoneyHard(BigInt(3), true);
+    UserDataManager::SetWriteFaultForTests([](WriteStep s) { return s == WriteStep::SyncFolder; });
+    EXPECT_FALSE(saver().SaveLocal());
+    // The new content is complete in place; only its durability is unknown, so the next save
+    // point writes again.
+    EXPECT_NE(Get("save").find("\"MoneyHardStr\":\"3\""), std::string::npos);
+    EXPECT_EQ(Get("save.backup"), before_);
+    UserDataManager::SetWriteFaultForTests(nullptr);
+    EXPECT_TRUE(saver().SaveLocal());
+}
+
+TEST_F(SaveFilesTest, ACorruptSaveNeverBecomesTheBackup) {
+    // Loaded from the backup: the corrupt save is kept aside, the next save makes a fresh
+    // save and the good backup stays; the save after that becomes the backup as usual.
+    Put("save", Fixture("broken/truncated.json"));
+    Put("save.backup", Fixture("good.json"));
+    saver().LoadLocal();
+    ASSERT_EQ(player().MoneyHard(), BigInt(25));
+    ASSERT_TRUE(saver().SaveLocal());
+    EXPECT_EQ(Get("save.backup"), Fixture("good.json"));
+    std::string fresh = Get("save");
+    EXPECT_NE(fresh.find("\"MoneyHardStr\":\"25\""), std::string::npos);
+    ASSERT_TRUE(saver().SaveLocal());
+    EXPECT_EQ(Get("save.backup"), fresh);
+    ASSERT_EQ(folder().Named("save.broken-").size(), 1u);
+    EXPECT_EQ(Get(folder().Named("save.broken-")[0]), Fixture("broken/truncated.json"));
+}
+
+TEST_F(SaveFilesTest, ASaveThisRunHasNotReadIsCheckedBeforeItReplacesTheBackup) {
+    struct Case {
+        const char* name;
+        std::string onDisk;
+        bool becomesBackup;
+    };
+    for (const Case& c : std::vector<Case>{{"a good save", Fixture("good.json"), true},
+                                           {"a broken save", Fixture("broken/duplicate-planet.json"), false},
+                                           {"not a save at all", "hello", false}}) {
+        SCOPED_TRACE(c.name);
+        for (auto& n : folder().Named("save")) std::filesystem::remove(folder().Path(n));
+        Put("save", c.onDisk);
+        Put("save.backup", "the old backup");
+        FreshPlayer();
+        // A fresh manager, as after the reset scene or in a tool: it knows nothing of the file.
+        auto& other = engine_->Scenes().ActiveScene()->CreateObject("Other").AddComponent<UserDataManager>();
+        player().DefaultStart();
+        ASSERT_TRUE(other.SaveLocal());
+        EXPECT_EQ(Get("save.backup"), c.becomesBackup ? c.onDisk : "the old backup");
+        EXPECT_EQ(folder().Named("save.broken-").size(), c.becomesBackup ? 0u : 1u);
+    }
+}
+
+TEST_F(SaveFilesTest, NothingIsWrittenForPlayerDataThatIsNotInitialised) {
+    Put("save", Fixture("good.json"));
+    EXPECT_FALSE(player().Initialized());
+    EXPECT_FALSE(saver().SaveLocal());
+    EXPECT_EQ(Get("save"), Fixture("good.json"));
+    EXPECT_FALSE(Has("save.backup"));
+}
+
+TEST_F(SaveFilesTest, WithoutADataFolderNothingIsWrittenAndNothingReportedAsSaved) {
+    folder_.reset();
+    NewGame();
+    EXPECT_FALSE(saver().SaveLocal());
+    saver().LoadLocal();
+    EXPECT_TRUE(player().Initialized());
+    EXPECT_TRUE(log_->Contains("[!!!] no data folder: the progress is kept in memory only"));
+}
+
+}  // namespace

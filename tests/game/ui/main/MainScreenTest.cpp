@@ -1,0 +1,249 @@
+// The main screen played through taps, on the game's own data: start-up to the game scene,
+// then producing, buying in the chosen quantity, switching stages and opening a locked one.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/audio/null/NullAudio.h"
+#include "engine/core/Clock.h"
+#include "engine/platform/Resources.h"
+#include "engine/render/null/NullRenderer.h"
+#include "engine/render/sdl/SdlRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIDriver.h"
+#include "game/config/GameData.h"
+#include "game/core/Core.h"
+#include "game/core/GameManager.h"
+#include "game/core/ScenesLoader.h"
+#include "game/core/Scenes.h"
+#include "game/economy/NUtils.h"
+#include "game/economy/StageUnlock.h"
+#include "game/model/PlayerData.h"
+#include "game/services/SocialSdk.h"
+#include "game/ui/UICore.h"
+#include "game/ui/main/StageTabs.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace zaridid;
+namespace UI = engine::UIDriver;
+
+namespace {
+constexpr const char* kCell1 = "UI/Game/Main/Stages/Stage1/List/Content/Cell_1";
+
+class MainScreenTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        if (!engine::Resources::FindFile("Data/Manufactures", {".json"})) GTEST_SKIP() << "no game data";
+        Core::ResetRegistry();
+        SocialSdk::Reset();
+        engine_->SetRenderer(&renderer_);
+        engine_->SetAudio(&audio_);
+        RegisterScenes();
+        engine::Clock::Install(&clock_);
+        engine_->Scenes().LoadSceneAsync(ScenesLoader::First);
+        for (int n = 0; n < 900 && !(Core::Initialized() && GameManager::IsGameLoaded); ++n) Frame(1.0f / 60);
+        ASSERT_TRUE(Core::Initialized()) << Core::StartupError();
+        Frames(10);
+        player_ = Core::Player();
+        planet_ = player_->PlanetsSave.CurrentPlanet();
+        ASSERT_NE(planet_, nullptr);
+    }
+    void TearDown() override {
+        engine_->Scenes().UnloadAll();
+        Core::ResetRegistry();
+        engine::Clock::Install(nullptr);
+        EngineTest::TearDown();
+    }
+    // One frame; the device clock follows game time.
+    void Frame(float dt) {
+        engine_->Frame(dt);
+        played_ += dt;
+        clock_.Set(start_ + std::llround(played_ * engine::Clock::TICKS_IN_SECOND));
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame(1.0f / 60);
+    }
+    engine::GameObject& Get(const std::string& path) {
+        engine::GameObject* obj = UI::Find(path);
+        if (!obj) ADD_FAILURE() << "no object at " << path;
+        static engine::GameObject* none = nullptr;
+        return obj ? *obj : *none;
+    }
+    void Click(const std::string& path) {
+        ASSERT_NE(UI::Find(path), nullptr) << path;
+        engine::GameObject* hit = UI::HitAt(UI::Centre(*UI::Find(path)));
+        ASSERT_TRUE(UI::IsReachable(*UI::Find(path)))
+            << path << " is covered or hidden by " << (hit ? hit->Path() : std::string("nothing"));
+        UI::Click(path);
+        Frame(1.0f / 60);
+    }
+    const GameData& Config() { return *Core::GameData(); }
+    const ManufactureData& FirstOf(int stage) {
+        return *Config().Manufactures.GetManufactureById(Config().StageResources.GetStageResourceById(stage)->manufactures.front());
+    }
+    UIGameMiddlePanelController& Page() { return *Core::UI()->gameplayWindow.Get(); }
+
+    engine::NullRenderer renderer_{1080, 1920};
+    engine::NullAudioMixer audio_;
+    int64_t start_ = engine::Clock::UNIX_EPOCH_TICKS + int64_t(1'900'000'000) * engine::Clock::TICKS_IN_SECOND;
+    engine::ManualClock clock_{start_};
+    double played_ = 0;
+    PlayerData* player_ = nullptr;
+    PlanetSave* planet_ = nullptr;
+};
+}  // namespace
+
+TEST_F(MainScreenTest, ProducingByTapFillsTheStageAndTheCountersFollow) {
+    const ManufactureData& first = FirstOf(1);
+    ManufactureSave& save = *planet_->GetManufacture(first.id);
+    ASSERT_FALSE(save.isLocked) << "the first manufacture is open in a new game";
+    ASSERT_TRUE(UI::IsShown(Get(std::string(kCell1) + "/Produce")));
+    BigInt before = planet_->GetStageResources(1)->Value();
+
+    Click(std::string(kCell1) + "/Produce");
+    EXPECT_TRUE(save.IsProducing());
+    EXPECT_FALSE(UI::IsShown(Get(std::string(kCell1) + "/Produce"))) << "hidden while the cycle runs";
+    EXPECT_TRUE(UI::IsShown(Get(std::string(kCell1) + "/Time")));
+
+    for (int n = 0; n < 60 * 120 && planet_->GetStageResources(1)->Value() == before; ++n) Frame(1.0f / 60);
+    Frames(2);
+    BigInt after = planet_->GetStageResources(1)->Value();
+    EXPECT_GT(after, before) << "the cycle delivered";
+    EXPECT_EQ(UI::TextOf(Get("UI/Game/Main/StageTabs/Stage1/Label")), NUtils::FormatMoney(after));
+    EXPECT_EQ(UI::TextOf(Get("UI/Game/TopPanel/Level")), std::to_string(planet_->currentLevel));
+}
+
+TEST_F(MainScreenTest, BuyingInTheChosenQuantityPaysAndRaisesTheCount) {
+    const ManufactureData& first = FirstOf(1);
+    ManufactureSave& save = *planet_->GetManufacture(first.id);
+    ASSERT_FALSE(first.price.empty());
+    // Every component of the price held k times over (soft money keeps earning meanwhile, so
+    // only the held products are checked to the unit).
+    auto fill = [&](int64_t k) {
+        for (const InGamePrice& p : first.price) {
+            if (p.type == ProductType::MoneySoft) player_->SetMoneySoft(p.value * BigInt(k));
+            else if (IProduct* held = planet_->GetProduct(p.resourceId, p.type)) held->SetValue(p.value * BigInt(k));
+        }
+    };
+    auto expectHeld = [&](int64_t k) {
+        for (const InGamePrice& p : first.price)
+            if (p.type == ProductType::StageResource || p.type == ProductType::Manufacture)
+                EXPECT_EQ(planet_->GetProduct(p.resourceId, p.type)->Value(), p.value * BigInt(k)) << p.resourceId;
+    };
+    BigInt count = save.Value();
+
+    fill(0);
+    Frames(1);
+    EXPECT_FALSE(UI::IsInteractable(Get(std::string(kCell1) + "/Buy"))) << "nothing affordable";
+    EXPECT_EQ(UI::TextOf(Get("UI/Game/Main/Quantity")), "x1");
+
+    fill(25);
+    Frames(1);
+    Click(std::string(kCell1) + "/Buy");
+    EXPECT_EQ(save.Value(), count + BigInt(1));
+    expectHeld(24);
+    EXPECT_EQ(UI::TextOf(Get(std::string(kCell1) + "/Experience/Caption")), NUtils::FormatMoney(save.Value()));
+
+    Click("UI/Game/Main/Quantity");
+    EXPECT_EQ(UI::TextOf(Get("UI/Game/Main/Quantity")), "x10");
+    Click(std::string(kCell1) + "/Buy");
+    EXPECT_EQ(save.Value(), count + BigInt(11));
+    expectHeld(14);
+
+    Click("UI/Game/Main/Quantity");  // x100: only 14 affordable, so nothing
+    EXPECT_EQ(UI::TextOf(Get("UI/Game/Main/Quantity")), "x100");
+    EXPECT_FALSE(UI::IsInteractable(Get(std::string(kCell1) + "/Buy")));
+    UI::Click(std::string(kCell1) + "/Buy");
+    Frames(1);
+    EXPECT_EQ(save.Value(), count + BigInt(11));
+}
+
+TEST_F(MainScreenTest, StageTabsSwitchAndALockedStageShowsItsLockPanel) {
+    const StageResourceData* stage2 = Config().StageResources.GetStageResourceById(2);
+    ASSERT_NE(stage2, nullptr);
+    ASSERT_TRUE(planet_->GetStageResources(2)->isLocked);
+    EXPECT_EQ(Page().CurrenTabId(), 1);
+
+    if (StageUnlock::IsTabLocked(*stage2, Config().Manufactures, planet_->currentLevel)) {
+        UI::Click("UI/Game/Main/StageTabs/Stage2");
+        Frames(1);
+        EXPECT_EQ(Page().CurrenTabId(), 1) << "a tab locked by level does not open";
+        planet_->currentLevel = StageUnlock::FirstManufacture(*stage2, Config().Manufactures)->unlockAtLevel;
+        Frames(2);
+    }
+    Click("UI/Game/Main/StageTabs/Stage2");
+    EXPECT_EQ(Page().CurrenTabId(), 2);
+    EXPECT_FALSE(UI::IsShown(Get("UI/Game/Main/Stages/Stage1")));
+    engine::GameObject& lock = Get("UI/Game/Main/LockPanel");
+    EXPECT_TRUE(UI::IsShown(lock));
+    EXPECT_FALSE(UI::TextOf(Get("UI/Game/Main/LockPanel/Info")).empty());
+
+    const InGamePrice* price = StageUnlock::UnlockPrice(*stage2, Config().Manufactures);
+    ASSERT_NE(price, nullptr);
+    ASSERT_EQ(price->type, ProductType::StageResource);
+    EXPECT_FALSE(UI::IsShown(Get("UI/Game/Main/LockPanel/Open"))) << "not earned yet";
+    IProduct& tracked = *planet_->GetProduct(price->resourceId, price->type);
+    tracked.SetValue(price->value);
+    Frames(1);
+    Click("UI/Game/Main/LockPanel/Open");
+    EXPECT_FALSE(planet_->GetStageResources(2)->isLocked);
+    EXPECT_EQ(tracked.Value(), price->value) << "opening spends nothing";
+    Frames(30);
+    EXPECT_FALSE(UI::IsShown(lock));
+    EXPECT_TRUE(UI::IsShown(Get("UI/Game/Main/Stages/Stage2/List")));
+
+    Click("UI/Game/Main/StageTabs/Stage1");
+    EXPECT_EQ(Page().CurrenTabId(), 1);
+    EXPECT_TRUE(UI::IsShown(Get(kCell1)));
+}
+
+TEST_F(MainScreenTest, CollectingExperienceSendsItToTheTopPanel) {
+    const ManufactureData& first = FirstOf(1);
+    ManufactureSave& save = *planet_->GetManufacture(first.id);
+    save.SetValue(BigInt(10));  // two digits: a level waits
+    Frames(2);
+    std::string cxp = std::string(kCell1) + "/CollectXp";
+    ASSERT_TRUE(UI::IsShown(Get(cxp)));
+    EXPECT_FALSE(UI::IsShown(Get(std::string(kCell1) + "/Produce"))) << "experience is collected first";
+    BigInt xp = player_->MoneyExperience();
+    Click(cxp);
+    EXPECT_EQ(player_->MoneyExperience(), xp + BigInt(int64_t(first.experienceRewardPerGoal)));
+    EXPECT_FALSE(UI::IsShown(Get(cxp)));
+    for (int n = 0; n < 60 * 4; ++n) Frame(1.0f / 60);
+    EXPECT_EQ(planet_->ExpSyncHoldersCount, 0) << "the flight released the display";
+    EXPECT_EQ(UI::TextOf(Get("UI/Game/TopPanel/Experience/Text")), player_->MoneyExperience().ToString());
+}
+
+TEST_F(MainScreenTest, ANewGameUnderTheScreenIsFollowedNotDangled) {
+    // A reset of progress replaces every save while the screen stays up.
+    player_->DefaultStart();
+    Frames(2);
+    planet_ = player_->PlanetsSave.CurrentPlanet();
+    const ManufactureData& first = FirstOf(1);
+    ManufactureSave& fresh = *planet_->GetManufacture(first.id);
+    EXPECT_EQ(Page().GetManufactureCell(1, first.id)->Save(), &fresh);
+    Click(std::string(kCell1) + "/Produce");
+    EXPECT_TRUE(fresh.IsProducing());
+}
+
+// For people to look at: the lock panel of stage 2 and a running cycle, drawn when
+// ZARIDID_UI_SHOTS names a folder.
+TEST_F(MainScreenTest, ShotsOfTheLockPanelAndARunningCycle) {
+    const char* dir = std::getenv("ZARIDID_UI_SHOTS");
+    if (!dir || !*dir) GTEST_SKIP() << "ZARIDID_UI_SHOTS is not set";
+    auto sdl = engine::SdlRenderer::Offscreen(540, 960);
+    ASSERT_NE(sdl, nullptr);
+    engine_->SetRenderer(sdl.get());
+    engine_->onDraw.Add([](engine::Renderer& r) { engine::Canvas::DrawAll(r, engine::Color::Hex(0x05060F)); });
+    const StageResourceData* stage2 = Config().StageResources.GetStageResourceById(2);
+    planet_->currentLevel = std::max(planet_->currentLevel, StageUnlock::FirstManufacture(*stage2, Config().Manufactures)->unlockAtLevel);
+    UI::Click(std::string(kCell1) + "/Produce");
+    planet_->GetStageResources(1)->SetValue(BigInt(1234));
+    Frames(20);
+    sdl->SavePng(std::string(dir) + "/main-running.png");
+    UI::Click("UI/Game/Main/StageTabs/Stage2");
+    Frames(20);
+    sdl->SavePng(std::string(dir) + "/main-lockpanel.png");
+    engine_->SetRenderer(&renderer_);
+}
