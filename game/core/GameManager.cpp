@@ -16,6 +16,9 @@
 #include "game/core/Core.h"
 #include "game/economy/NUtils.h"
 #include "game/model/PlayerData.h"
+#include "game/ui/UICore.h"
+#include "game/ui/moneybox/UIMoneyBox.h"
+#include "game/ui/upgrades/UISoftUpgrades.h"
 #include "game/model/ProductionRules.h"
 
 namespace zaridid {
@@ -184,6 +187,11 @@ void GameManager::Start() {
         return;
     }
     summary_.Begin(*player, engine::Time::UnscaledTime());
+    if (UICore* ui = Core::UI()) {
+        if (ui->softUpgrades) ui->softUpgrades->UpdateData();
+        // Shown, the box pays the absence; the tick must not pay it a second time.
+        if (ui->moneyBox && ui->moneyBox->Check()) player->Timers.lastIncomeTime = engine::Clock::UtcNowTicks();
+    }
     quitToken_ = engine::Engine::Get().onQuit.Add([this] {
         if (PlayerData* p = Core::Player()) engine::Log::Info("{}", summary_.Line(*p, engine::Time::UnscaledTime()));
     });

@@ -4,12 +4,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/core/Core.h"
+#include "game/ads/RewardedVideoStandIn.h"
 #include "game/core/GameManager.h"
 #include "game/core/ResetProcess.h"
 #include "game/core/ScenesLoader.h"
 #include "game/services/AttributionManager.h"
 #include "game/ui/UICore.h"
 #include "game/ui/UIGame.h"
+#include "game/ui/moneybox/UIMoneyBox.h"
 #include "game/ui/UILoader.h"
 
 namespace zaridid {
@@ -35,6 +37,9 @@ void BuildPreload(engine::Scene& scene) {
     engine::GameObject& ui = scene.CreateObject("UI");
     ui.AddComponent<engine::Canvas>();
     UIGame::Build(ui);
+    // Until the advertising layer lands, the doubled money box plays the stand-in video.
+    auto& video = ui.AddComponent<RewardedVideoStandIn>();
+    BuildMoneyBox(ui, &video);
     UILoader::Build(ui);
     ui.AddComponent<UICore>();
 

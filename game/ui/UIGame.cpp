@@ -7,6 +7,7 @@
 #include "game/ui/main/StageTabs.h"
 #include "game/ui/main/TabBar.h"
 #include "game/ui/main/TopPanel.h"
+#include "game/ui/upgrades/UISoftUpgrades.h"
 
 namespace zaridid {
 
@@ -39,6 +40,11 @@ UIGame& UIGame::Build(engine::GameObject& root) {
     UIGameMiddlePanelController* page = &middle;
     tabs.AddTab("Main", "Sprites/Resources/r_1", "tab_production", [page] { page->Show(); }, [page] { page->Hide(); });
 
+    GameObject& upgradesArea = win.CreateChild("UpgradesPage");
+    upgradesArea.rect.Stretch(0, 284, 0, 232);  // between the top panel and the tab bar
+    UISoftUpgrades* upgrades = &BuildSoftUpgradesPage(upgradesArea);
+    tabs.AddTab("Upgrade", "Sprites/Icons/soft_big", "tab_upgrades", [upgrades] { upgrades->Show(); },
+                [upgrades] { upgrades->Hide(); });
 
     auto& game = win.AddComponent<UIGame>();
     game.top_ = &top;

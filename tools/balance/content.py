@@ -155,8 +155,8 @@ REWIND_ITEMS = [
 
 OFFERS = [
     # uid, name, description
-    ("zaridid.offer_starter", "Starter Outbreak", "A head start for a fresh contagion: a Bio Vault, two bronze time warps and mutagen."),
+    ("zaridid.offer_starter", "Starter Outbreak", "A head start for a fresh contagion: a Bio Vault, two bronze time warps and XP."),
     ("zaridid.offer_warp", "Time Warp Bundle", "Skip ahead: silver and gold time warps to fast-forward your planet."),
-    ("zaridid.offer_mutagen", "Mutagen Barrel", "A barrel of mutagen and a Culture Crate to level up your creatures."),
-    ("zaridid.offer_legend", "Legend Hunt", "A Legend Capsule and a pile of mutagen for the rarest creatures."),
+    ("zaridid.offer_mutagen", "Mutagen Barrel", "A barrel full of XP and a Culture Crate to level up your cards."),
+    ("zaridid.offer_legend", "Legend Hunt", "A Legend Capsule and a pile of XP for your rarest cards."),
 ]

@@ -138,9 +138,7 @@ TEST_F(PersistenceTest, TheNextRunFindsTheProgress) {
     EXPECT_TRUE(folder_->Named("save.broken-").empty());
 }
 
-// Off until the pause save during a reset is understood: in the full game build a pause
-// between the wipe and the new game still writes the old progress back.
-TEST_F(PersistenceTest, DISABLED_TheResetSceneWipesTheProgressAndReturnsToTheGame) {
+TEST_F(PersistenceTest, TheResetSceneWipesTheProgressAndReturnsToTheGame) {
     StartGame();
     for (const char* key : PlayerPrefsKeys()) engine::Prefs::SetInt(key, 1);
     const std::vector<const char*> device{"FPS60", "LANGUAGE", "MUSIC", "SOUND", "VIBRO"};

@@ -80,8 +80,8 @@ TEST_F(UICoreTest, PreInitFindsTheWindowsAndInitPreparesEachOnceInHierarchyOrder
     EXPECT_EQ(core_->gameObject().GetScene(), &engine_->Scenes().PersistentScene()) << "survives scene loads";
 
     EXPECT_EQ(StandIn::initOrder, (std::vector<std::string>{"Gameplay", "Settings", "EventOffer", "Reward", "Quit"}));
-    // The stand-ins, the loader, the main screen and the production page it builds.
-    EXPECT_EQ(core_->allUI.size(), 8u);
+    // The stand-ins, the loader, the main screen and the production and upgrades pages it builds.
+    EXPECT_EQ(core_->allUI.size(), 9u);
     EXPECT_EQ(core_->allUI.front(), core_->game.Window()) << "sorted by sibling position";
     EXPECT_EQ(core_->backUIs, (std::vector<UIBase*>{settings_, offer_, reward_, quit_}));
 }
