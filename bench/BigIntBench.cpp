@@ -2,6 +2,8 @@
 // Boost.Multiprecision at the sizes amounts reach in a run (30, 120, 330 digits).
 // Every benchmark reports "allocs/iter": heap allocations inside its timed loop.
 #include <benchmark/benchmark.h>
+
+#include "bench/Allocations.h"
 #include <gmpxx.h>
 
 #include <boost/multiprecision/cpp_int.hpp>
@@ -14,11 +16,6 @@
 #include "game/economy/BigInt.h"
 #include "game/economy/NUtils.h"
 
-namespace zaridid::bench {
-uint64_t AllocationCount() noexcept;
-void CountAllocation() noexcept;
-}  // namespace zaridid::bench
-
 namespace {
 
 using zaridid::BigInt;
@@ -28,17 +25,7 @@ namespace mp = boost::multiprecision;
 using Boost512 = mp::number<
     mp::cpp_int_backend<512, 0, mp::signed_magnitude, mp::unchecked, std::allocator<mp::limb_type>>>;
 
-class AllocationsInLoop {
-public:
-    AllocationsInLoop() : start_(zaridid::bench::AllocationCount()) {}
-    void Report(benchmark::State& state) const {
-        state.counters["allocs/iter"] = benchmark::Counter(
-            static_cast<double>(zaridid::bench::AllocationCount() - start_), benchmark::Counter::kAvgIterations);
-    }
-
-private:
-    uint64_t start_;
-};
+using zaridid::bench::AllocationsInLoop;
 
 // The notation from a digit string, for peers that can only give us their digits.
 void FormatFromText(const std::string& text, std::string& out) {

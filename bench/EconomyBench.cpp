@@ -6,6 +6,8 @@
 // Every benchmark reports "allocs/iter".
 #include <benchmark/benchmark.h>
 
+#include "bench/Allocations.h"
+
 #include <memory>
 #include <string>
 
@@ -16,10 +18,6 @@
 #include "game/core/GameManager.h"
 #include "game/model/PlayerData.h"
 
-namespace zaridid::bench {
-uint64_t AllocationCount() noexcept;
-}  // namespace zaridid::bench
-
 namespace {
 
 using namespace zaridid;
@@ -27,17 +25,7 @@ constexpr int64_t T = engine::Clock::TICKS_IN_SECOND;
 constexpr int kStages = 5;
 constexpr int kPerStage = 12;
 
-class AllocationsInLoop {
-public:
-    AllocationsInLoop() : start_(zaridid::bench::AllocationCount()) {}
-    void Report(benchmark::State& state) const {
-        state.counters["allocs/iter"] = benchmark::Counter(
-            static_cast<double>(zaridid::bench::AllocationCount() - start_), benchmark::Counter::kAvgIterations);
-    }
-
-private:
-    uint64_t start_;
-};
+using zaridid::bench::AllocationsInLoop;
 
 InGamePrice Price(ProductType type, int id, const char* value) {
     InGamePrice p;

@@ -4,15 +4,13 @@
 // rasterised from nothing in three scripts. Every benchmark reports "allocs/iter".
 #include <benchmark/benchmark.h>
 
+#include "bench/Allocations.h"
+
 #include <string>
 
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/render/sdl/TextRasterizer.h"
 #include "engine/ui/Text.h"
-
-namespace zaridid::bench {
-uint64_t AllocationCount() noexcept;
-}  // namespace zaridid::bench
 
 namespace {
 

@@ -5,6 +5,8 @@
 // benchmark reports "allocs/iter": heap allocations inside its timed loop.
 #include <benchmark/benchmark.h>
 
+#include "bench/Allocations.h"
+
 #include <memory>
 #include <string>
 
@@ -19,26 +21,12 @@
 #include "game/ui/AdvancedButton.h"
 #include "game/ui/Widgets.h"
 
-namespace zaridid::bench {
-uint64_t AllocationCount() noexcept;
-}  // namespace zaridid::bench
-
 namespace {
 
 using namespace engine;
 using namespace zaridid;
 
-class AllocationsInLoop {
-public:
-    AllocationsInLoop() : start_(zaridid::bench::AllocationCount()) {}
-    void Report(benchmark::State& state) const {
-        state.counters["allocs/iter"] = benchmark::Counter(
-            static_cast<double>(zaridid::bench::AllocationCount() - start_), benchmark::Counter::kAvgIterations);
-    }
-
-private:
-    uint64_t start_;
-};
+using zaridid::bench::AllocationsInLoop;
 
 // Measures and hands out texture ids like the null backend, but records no draw calls.
 class QuietRenderer : public NullRenderer {
