@@ -196,7 +196,10 @@ void PlanetSave::GiveReward(const Reward& reward, bool /*isInApp*/) {
             if (player_) player_->AddMoney(MoneyType::Experience, count, true);
             break;
         case RewardType::MoneyHard:
-            if (player_) player_->SetMoneyHard(player_->MoneyHard() + count, false);
+            if (player_) {
+                player_->SetMoneyHard(player_->MoneyHard() + count, false);
+                player_->SaveNow();  // a gem reward is durable at once, like every change of gems
+            }
             break;
         case RewardType::CardsRangeByRarity:
         case RewardType::CardById:

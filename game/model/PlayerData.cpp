@@ -242,6 +242,8 @@ void PlayerData::SpendMoney(const InGamePrice& price, const BigInt& count, const
             break;
         case ProductType::MoneyHard:
             SetMoneyHard(_moneyHard - total, true);
+            // Gems are bought with real money: a spend must be on disk before the game goes on.
+            if (total.Sign() != 0) SaveNow();
             break;
         default:
             break;

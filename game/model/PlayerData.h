@@ -130,12 +130,14 @@ public:
     bool DefaultData = false;
     BigInt _moneyHard;
 
+    // Writes the save now; every change of hard money calls it before the game goes on.
+    void SaveNow();
+
 private:
     PlanetSave* Current() const { return initialized_ ? PlanetsSave.CurrentPlanet() : nullptr; }
     // The amount held of a price's product; false for a type that is not held.
     bool Held(const InGamePrice& price, BigInt& held) const;
     static BigInt UnitCost(const InGamePrice& price, const BigInt& discountTimes);
-    void SaveNow();
 
     bool initialized_ = false;
 };

@@ -115,13 +115,16 @@ TEST_F(PersistenceTest, AChangeOfHardMoneyIsOnTheDiskBeforeTheCallReturns) {
     EXPECT_EQ(saver().SavesWritten(), saves + 2);
     EXPECT_NE(Saved().find(Key("MoneyHardStr", "30")), std::string::npos);
 
-    // The price form and a granted reward wait for the next save point.
+    // Every other way gems change is durable at once too: a cost list and a granted reward.
     InGamePrice price;
     price.type = ProductType::MoneyHard;
     price.value = BigInt(5);
     p.SpendMoney(price, BigInt(1), BigInt(1), true);
+    EXPECT_EQ(saver().SavesWritten(), saves + 3);
+    EXPECT_NE(Saved().find(Key("MoneyHardStr", "25")), std::string::npos);
     p.PlanetsSave.CurrentPlanet()->GiveReward(Reward(RewardType::MoneyHard, BigInt(100)), false);
-    EXPECT_EQ(saver().SavesWritten(), saves + 2);
+    EXPECT_EQ(saver().SavesWritten(), saves + 4);
+    EXPECT_NE(Saved().find(Key("MoneyHardStr", "125")), std::string::npos);
     EXPECT_EQ(p.MoneyHard(), BigInt(125));
 }
 
