@@ -3,7 +3,7 @@ import json, os
 import cards, icons
 from common import Svg
 os.makedirs("/tmp/composite", exist_ok=True)
-rar = {c["id"]: c["rarity"] for c in json.load(open("/work/main/data/Data/Cards.json"))["cards"]}
+rar = {c["id"]: c["rarity"] for c in json.load(open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "Data", "Cards.json")))["cards"]}
 table = cards.card_table()
 for cid, row in table.items():
     s = Svg(256, 320)
