@@ -243,12 +243,23 @@ AdvancedButton& TabButton(GameObject& parent, std::string name, std::string_view
     return tab;
 }
 
-ScrollParts VerticalList(GameObject& parent, std::string name, float spacing) {
+namespace {
+// A clipped, draggable view over one content object; the callers lay the content out.
+ScrollParts ScrollView(GameObject& parent, std::string name) {
     GameObject& view = parent.CreateChild(std::move(name));
     view.rect.Stretch();
     view.AddComponent<HitArea>();
     view.AddComponent<RectMask>();
     GameObject& content = view.CreateChild("Content");
+    auto& scroll = view.AddComponent<ScrollRect>();
+    scroll.content = &content;
+    return {&scroll, &content};
+}
+}  // namespace
+
+ScrollParts VerticalList(GameObject& parent, std::string name, float spacing) {
+    ScrollParts parts = ScrollView(parent, std::move(name));
+    GameObject& content = *parts.content;
     content.rect.anchorMin = {0, 0};
     content.rect.anchorMax = {1, 0};
     content.rect.pivot = {0.5f, 0};
@@ -256,31 +267,24 @@ ScrollParts VerticalList(GameObject& parent, std::string name, float spacing) {
     layout.spacing = spacing;
     layout.controlChildWidth = true;
     layout.fitToContent = true;
-    auto& scroll = view.AddComponent<ScrollRect>();
-    scroll.content = &content;
-    scroll.vertical = true;
-    scroll.horizontal = false;
-    return {&scroll, &content};
+    parts.scroll->vertical = true;
+    parts.scroll->horizontal = false;
+    return parts;
 }
 
 ScrollParts Pager(GameObject& parent, std::string name) {
-    GameObject& view = parent.CreateChild(std::move(name));
-    view.rect.Stretch();
-    view.AddComponent<HitArea>();
-    view.AddComponent<RectMask>();
-    GameObject& content = view.CreateChild("Content");
+    ScrollParts parts = ScrollView(parent, std::move(name));
+    GameObject& content = *parts.content;
     content.rect.anchorMin = {0, 0};
     content.rect.anchorMax = {0, 1};
     content.rect.pivot = {0, 0.5f};
     auto& layout = content.AddComponent<HorizontalLayoutGroup>();
     layout.controlChildHeight = true;
     layout.fitToContent = true;
-    auto& scroll = view.AddComponent<ScrollRect>();
-    scroll.content = &content;
-    scroll.horizontal = true;
-    scroll.vertical = false;
-    scroll.snapPages = true;
-    return {&scroll, &content};
+    parts.scroll->horizontal = true;
+    parts.scroll->vertical = false;
+    parts.scroll->snapPages = true;
+    return parts;
 }
 
 GameObject& AddPage(const ScrollParts& pager, std::string name) {
