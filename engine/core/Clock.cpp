@@ -1,6 +1,7 @@
 #include "engine/core/Clock.h"
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
 namespace engine {
@@ -34,12 +35,27 @@ int64_t SystemClock::LocalOffsetTicks() const {
     return int64_t(local.tm_gmtoff) * Clock::TICKS_IN_SECOND;
 }
 
+namespace {
+bool ValidFactor(double factor) { return std::isfinite(factor) && factor > 0; }
+}  // namespace
+
 ScaledClock::ScaledClock(const IClock& base, double factor)
-    : base_(base), factor_(factor), start_(base.UtcNowTicks()) {}
+    : base_(base), factor_(ValidFactor(factor) ? factor : 1.0), baseStart_(base.UtcNowTicks()), scaledStart_(baseStart_) {}
 
 int64_t ScaledClock::UtcNowTicks() const {
-    int64_t elapsed = base_.UtcNowTicks() - start_;
-    return start_ + int64_t(double(elapsed) * factor_);
+    int64_t elapsed = base_.UtcNowTicks() - baseStart_;
+    return scaledStart_ + int64_t(double(elapsed) * factor_);
+}
+
+bool ScaledClock::SetFactor(double factor) {
+    if (!ValidFactor(factor)) return false;
+    // Both origins from one read of the base, so the instant of the change reads the same
+    // at the old and the new speed.
+    int64_t base = base_.UtcNowTicks();
+    scaledStart_ += int64_t(double(base - baseStart_) * factor_);
+    baseStart_ = base;
+    factor_ = factor;
+    return true;
 }
 
 }  // namespace engine

@@ -5,7 +5,8 @@
 //
 // Ticks are the .NET convention the save file uses. Tests and the simulator install
 // their own clock; the system clock is used otherwise. `--fast-clock X` wraps the system
-// clock in a ScaledClock so a minute passes in a second.
+// clock in a ScaledClock so a minute passes in a second; the developer panel wraps the
+// clock in force and changes its speed while the game runs (ScaledClock::SetFactor).
 #pragma once
 
 #include <cstdint>
@@ -57,17 +58,27 @@ private:
     int64_t now_, offset_;
 };
 
-// Runs `factor` times faster than its base from the moment it is made.
+// Runs `factor` times faster than its base from the moment it is made. The base is
+// borrowed and must outlive it.
 class ScaledClock : public IClock {
 public:
+    // A factor that is not finite and > 0 counts as 1.
     ScaledClock(const IClock& base, double factor);
     int64_t UtcNowTicks() const override;
     int64_t LocalOffsetTicks() const override { return base_.LocalOffsetTicks(); }
 
+    // A new speed from this instant on. The time read now is kept, so a change never moves
+    // the clock back (the saved stamps would otherwise lie ahead of it) and never jumps it
+    // forward. A factor that is not finite and > 0 is refused: false, nothing changes.
+    bool SetFactor(double factor);
+    double Factor() const { return factor_; }
+    const IClock& Base() const { return base_; }
+
 private:
     const IClock& base_;
     double factor_;
-    int64_t start_;
+    int64_t baseStart_;    // the base's time at the last change of speed
+    int64_t scaledStart_;  // this clock's time then
 };
 
 }  // namespace engine

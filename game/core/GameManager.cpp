@@ -14,9 +14,11 @@
 #include "game/config/GameData.h"
 #include "game/config/GameSettings.h"
 #include "game/core/Core.h"
+#include "game/core/TimeManager.h"
 #include "game/economy/NUtils.h"
 #include "game/model/PlayerData.h"
 #include "game/ui/UICore.h"
+#include "game/ui/dev/UIDeveloperPanel.h"
 #include "game/ui/moneybox/UIMoneyBox.h"
 #include "game/ui/upgrades/UISoftUpgrades.h"
 #include "game/model/ProductionRules.h"
@@ -68,7 +70,7 @@ void EconomyTick::UpdateStageResources(PlanetSave& planet, int64_t now) {
         softIncome_ += ProductionRules::StageSoftIncome(*d, s, planet);
         UpdateManufactures(planet, s, d->manufactures, productMultiplier, now);
     }
-    UpdateSoftMoney(softIncome_, now);
+    if (!holdSoftIncome) UpdateSoftMoney(softIncome_, now);
     planet.currentSoftPerSecond = ClampToInt64(softIncome_);
 }
 
@@ -189,12 +191,34 @@ void GameManager::Start() {
     summary_.Begin(*player, engine::Time::UnscaledTime());
     if (UICore* ui = Core::UI()) {
         if (ui->softUpgrades) ui->softUpgrades->UpdateData();
-        // Shown, the box pays the absence; the tick must not pay it a second time.
-        if (ui->moneyBox && ui->moneyBox->Check()) player->Timers.lastIncomeTime = engine::Clock::UtcNowTicks();
     }
+    AskMoneyBox();
     quitToken_ = engine::Engine::Get().onQuit.Add([this] {
         if (PlayerData* p = Core::Player()) engine::Log::Info("{}", summary_.Line(*p, engine::Time::UnscaledTime()));
     });
+}
+
+void GameManager::AskMoneyBox() {
+    TimeManager* time = Core::Time();
+    if (!time || time->Initialized()) {
+        CheckMoneyBox();
+        return;
+    }
+    tick_.holdSoftIncome = true;
+    timeLoadedToken_ = time->onTimeLoaded.Add([this] {
+        if (TimeManager* t = Core::Time()) t->onTimeLoaded.Remove(timeLoadedToken_);
+        timeLoadedToken_ = 0;
+        tick_.holdSoftIncome = false;
+        CheckMoneyBox();
+    });
+}
+
+void GameManager::CheckMoneyBox() {
+    UICore* ui = Core::UI();
+    PlayerData* player = Core::Player();
+    // Shown, the box pays the absence; the tick must not pay it a second time.
+    if (ui && player && ui->moneyBox && ui->moneyBox->Check())
+        player->Timers.lastIncomeTime = engine::Clock::UtcNowTicks();
 }
 
 bool ApplyDeveloperShortcuts(PlayerData& player, const GameData& data, int64_t now) {
@@ -232,12 +256,15 @@ void GameManager::Update(float) {
         developerMode = !developerMode;
         engine::Log::Info("[Dev] developer mode {}", developerMode ? "on" : "off");
     }
+    UIDeveloperPanel::Follow(developerMode);
     if (developerMode && player && data) ApplyDeveloperShortcuts(*player, *data, engine::Clock::UtcNowTicks());
     if (player && data) tick_.Update(*player, *data, engine::Clock::UtcNowTicks());
 }
 
 void GameManager::OnDestroy() {
     IsGameLoaded = false;
+    if (timeLoadedToken_)
+        if (TimeManager* t = Core::Time()) t->onTimeLoaded.Remove(timeLoadedToken_);
     if (engine::Engine::Exists()) engine::Engine::Get().onQuit.Remove(quitToken_);
 }
 

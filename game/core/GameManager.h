@@ -42,6 +42,13 @@ private:
                             int64_t productMultiplier, int64_t now);
     void UpdateSoftMoney(const BigInt& softIncome, int64_t now);
 
+public:
+    // While set, soft income waits (the money box has not decided yet whether it pays the
+    // absence). Nothing is lost: income counts from the last payment.
+    bool holdSoftIncome = false;
+
+private:
+
     // Set for the duration of Update.
     PlayerData* player_ = nullptr;
     const GameData* data_ = nullptr;
@@ -80,13 +87,20 @@ protected:
     void OnDestroy() override;
 
 public:
-    // Off in normal play; F1 switches it.
+    // Off in normal play; F1 switches it. It shows the developer panel (UIDeveloperPanel)
+    // and enables the keyboard shortcuts.
     static inline bool developerMode = false;
 
 private:
+    // The box asks the game clock; before its first sample the check waits for it, and soft
+    // income waits with it so the tick cannot pay the absence first.
+    void AskMoneyBox();
+    void CheckMoneyBox();
+
     EconomyTick tick_;
     SessionSummary summary_;
     engine::EventToken quitToken_ = 0;
+    engine::EventToken timeLoadedToken_ = 0;
 };
 
 }  // namespace zaridid

@@ -49,7 +49,9 @@ std::string Localized(const std::string& key) {
 }
 }  // namespace
 
-PlanetSave::PlanetSave(int id) : planetId(id) {}
+PlanetSave::PlanetSave(int id) : planetId(id) { missions.Bind(this); }
+
+PlanetSave::~PlanetSave() { missions.RemoveAllListeners(); }
 
 void PlanetSave::SetMoneyExperience(const BigInt& value) {
     BigInt change = value - _moneyExperience;

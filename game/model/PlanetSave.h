@@ -48,6 +48,7 @@ public:
     static inline engine::Event<int> LevelUpEnded;
 
     explicit PlanetSave(int id = 0);
+    ~PlanetSave();
     PlanetSave(const PlanetSave&) = delete;
     PlanetSave& operator=(const PlanetSave&) = delete;
 

@@ -273,10 +273,8 @@ Json WriteTaggedRewardList(const RewardList& rewards) {
     return a;
 }
 
-// The active missions (MissionSave) come with the missions' own rules. Until MissionsSave
-// holds them their list is written empty; once it does, these templates write and read every
-// mission, relying on the record's BeforeWrite/AfterRead pair for its amount's text like
-// every other saved record.
+// A mission relies on its BeforeWrite/AfterRead pair for its progress text like every other
+// saved record. The templates keep the document code free of the missions' own rules.
 template <class M>
 Json WriteMission(M& m) {
     m.BeforeWrite();

@@ -42,10 +42,9 @@ std::string UIInventoryWindow::NameOf(const Reward& item) {
         return popups::Localized(chest ? chest->name : "chest_" + std::to_string(item.id));
     }
     switch (item.GetRewardType()) {
-        // Tier names are new texts; until the table has them the store's word stands in.
-        case RewardType::RewindTimeBronse: return popups::LocalizedOr("inventory_rewind_bronze", popups::Localized("store_rewind_title"));
-        case RewardType::RewindTimeSilver: return popups::LocalizedOr("inventory_rewind_silver", popups::Localized("store_rewind_title"));
-        case RewardType::RewindTimeGold: return popups::LocalizedOr("inventory_rewind_gold", popups::Localized("store_rewind_title"));
+        case RewardType::RewindTimeBronse: return popups::Localized("inventory_rewind_bronze");
+        case RewardType::RewindTimeSilver: return popups::Localized("inventory_rewind_silver");
+        case RewardType::RewindTimeGold: return popups::Localized("inventory_rewind_gold");
         default: return item.Name();
     }
 }
@@ -65,6 +64,9 @@ UIInventoryWindow::Row& UIInventoryWindow::RowAt(size_t index) {
         row.icon->raycastTarget = false;
         row.name = &Widgets::Label(cell, "Name", "", 46, "text_primary", TextAlign::Left);
         row.name->gameObject().rect.Stretch(220, 30, 300, 100);
+        // Long names (a time warp in Russian) shrink instead of running under the button.
+        row.name->autoSize = true;
+        row.name->minFontSize = 30;
         row.count = &Widgets::Label(cell, "Count", "", 42, "text_secondary", TextAlign::Left);
         row.count->gameObject().rect.Stretch(220, 100, 300, 30);
         row.use = &Widgets::TextButton(cell, "Use", popups::Localized("offer_use_item"), ButtonStyle::Primary, 48);
@@ -97,9 +99,9 @@ void UIInventoryWindow::Refresh() {
 }
 
 UIInventoryWindow& UIInventoryWindow::Build(engine::GameObject& root) {
-    auto popup = Widgets::PopupFrame(root, "Inventory", popups::LocalizedOr("inventory_title", "Your items"), {940, 1300});
+    auto popup = Widgets::PopupFrame(root, "Inventory", popups::Localized("inventory_title"), {940, 1300});
     auto scroll = Widgets::VerticalList(*popup.content, "List", 20);
-    engine::Text& empty = Widgets::Label(*popup.content, "Empty", popups::LocalizedOr("inventory_empty", "Chests and Time Warps you win wait here."), 46,
+    engine::Text& empty = Widgets::Label(*popup.content, "Empty", popups::Localized("inventory_empty"), 46,
                                          "text_secondary");
     empty.gameObject().rect.SetFixed({0.5f, 0}, {0, 300}, {780, 200});
     auto& w = Widgets::AttachPopup<UIInventoryWindow>(popup);

@@ -128,8 +128,9 @@ TEST_F(MainScreenTest, BuyingInTheChosenQuantityPaysAndRaisesTheCount) {
     };
     auto expectHeld = [&](int64_t k) {
         for (const InGamePrice& p : first.price)
-            if (p.type == ProductType::StageResource || p.type == ProductType::Manufacture)
+            if (p.type == ProductType::StageResource || p.type == ProductType::Manufacture) {
                 EXPECT_EQ(planet_->GetProduct(p.resourceId, p.type)->Value(), p.value * BigInt(k)) << p.resourceId;
+            }
     };
     BigInt count = save.Value();
 

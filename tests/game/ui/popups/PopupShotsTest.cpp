@@ -98,7 +98,9 @@ protected:
     void Shoot(const char* name) {
         for (int i = 0; i < 40; ++i) engine_->Frame(1.0f / 60);
         const char* dir = std::getenv("ZARIDID_UI_SHOTS");
-        if (dir && *dir) EXPECT_TRUE(renderer_->SavePng(std::string(dir) + "/popup-" + name + ".png"));
+        if (dir && *dir) {
+            EXPECT_TRUE(renderer_->SavePng(std::string(dir) + "/popup-" + name + ".png"));
+        }
     }
 
     std::unique_ptr<engine::SdlRenderer> renderer_;

@@ -1,0 +1,264 @@
+#include "game/model/MissionsSave.h"
+
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "game/config/GameData.h"
+#include "game/core/Core.h"
+#include "game/model/PlanetSave.h"
+#include "game/model/PlayerData.h"
+
+namespace zaridid {
+
+namespace {
+const char* GoalTypeName(GoalType g) {
+    switch (g) {
+        case GoalType::Own: return "Own";
+        case GoalType::Collect: return "Collect";
+        case GoalType::Spend: return "Spend";
+        case GoalType::Upgrade: return "Upgrade";
+        case GoalType::UnlockStage: return "UnlockStage";
+    }
+    return "Unknown";
+}
+
+const char* ProductTypeName(ProductType t) {
+    switch (t) {
+        case ProductType::Manufacture: return "Manufacture";
+        case ProductType::StageResource: return "StageResource";
+        case ProductType::MoneySoft: return "MoneySoft";
+        case ProductType::MoneyExperience: return "MoneyExperience";
+        case ProductType::MoneyHard: return "MoneyHard";
+        case ProductType::Exchange: return "Exchange";
+        case ProductType::Card: return "Card";
+        case ProductType::Chest: return "Chest";
+        case ProductType::MoneyReal: return "MoneyReal";
+        case ProductType::Ads: return "Ads";
+    }
+    return "Unknown";
+}
+
+[[noreturn]] void MissingProduct(const MissionGoalData& goal, bool isActive) {
+    std::string message = fmt::format("The given key '{}' was not present in the dictionary.", goal.itemId);
+    engine::Log::Error("KeyNotFoundException message:{}", message);
+    engine::Log::Error("[Error] Is Adding Listener: {} \n Goal: {}, Goal itemtype: {}", isActive ? "True" : "False",
+                       GoalTypeName(goal.goalType), ProductTypeName(goal.goalItemType));
+    throw std::out_of_range(message);
+}
+}  // namespace
+
+// ---- lifecycle ----
+
+void MissionsSave::Init() {
+    const GameData* data = Core::GameData();
+    for (auto& mission : activeMissions) {
+        mission->Bind(this, planet_);
+        mission->AssignRegion(mission->regionId);
+        if (data)
+            if (const MissionData* config = data->Missions.GetMission(mission->missionId))
+                mission->goalsData = config->goals;
+        for (const MissionGoalData& goal : mission->goalsData) {
+            try {
+                ListenToMissionSubjectChange(goal, false);
+                ListenToMissionSubjectChange(goal, true);
+            } catch (const std::out_of_range&) {
+                // A save from a version whose missions named products this one lacks: the
+                // goal cannot advance, but the mission, its progress and its reward stay.
+                engine::Log::Warning("[Missions] mission {} keeps a goal on product {} that this planet does not have",
+                                     mission->missionId, goal.itemId);
+            }
+        }
+    }
+}
+
+MissionSave* MissionsSave::CreateMission(int missionId, int regionId) {
+    const GameData* data = Core::GameData();
+    const MissionData* config = data ? data->Missions.GetMission(missionId) : nullptr;
+    if (!config) {
+        engine::Log::Error("[Missions] there is no mission {}", missionId);
+        return nullptr;
+    }
+    auto owned = std::make_unique<MissionSave>(config->id, config->goals, config->rewards);
+    MissionSave* mission = owned.get();
+    mission->Bind(this, planet_);
+    mission->AssignRegion(regionId);
+    activeMissions.push_back(std::move(owned));
+    for (const MissionGoalData& goal : mission->goalsData) ListenToMissionSubjectChange(goal, true);
+    OnNewMissionAdded.Raise(*mission);
+    return mission;
+}
+
+bool MissionsSave::FinishMission(const std::string& saveId) {
+    auto it = std::find_if(activeMissions.begin(), activeMissions.end(),
+                           [&](const auto& m) { return m->missionSaveId == saveId; });
+    if (it == activeMissions.end()) return false;
+    std::unique_ptr<MissionSave> mission = std::move(*it);
+    activeMissions.erase(it);
+    StopListening(*mission);
+    mission->OnMissionValueChange.Clear();
+    finishedMissions.insert(mission->missionId);
+    OnMissionFinished.Raise(*mission);
+    if (planet_ && planet_->Player()) planet_->Player()->CallOnChanged();
+    return true;
+}
+
+void MissionsSave::DefaultStart() {
+    for (auto& mission : activeMissions) {
+        StopListening(*mission);
+        mission->OnMissionValueChange.Clear();
+    }
+    RemoveAllListeners();
+    activeMissions.clear();
+    finishedMissions.clear();
+}
+
+// ---- queries ----
+
+bool MissionsSave::IsCompletedOrActive(int missionId) const {
+    return GetMission(missionId) != nullptr || finishedMissions.count(missionId) != 0;
+}
+
+MissionSave* MissionsSave::GetMission(int missionId) const {
+    for (const auto& m : activeMissions)
+        if (m->missionId == missionId) return m.get();
+    return nullptr;
+}
+
+int MissionsSave::ComplitedButActiveMisssionCount() const {
+    int n = 0;
+    for (const auto& m : activeMissions) n += m->isCompleted ? 1 : 0;
+    return n;
+}
+
+// ---- listening ----
+
+GoalHub* MissionsSave::HubOf(const MissionGoalData& goal) const {
+    if (!planet_) return nullptr;
+    PlanetSave& p = *planet_;
+    if (goal.goalType == GoalType::Upgrade) return &p.OnCardUpgraded;
+    switch (goal.goalItemType) {
+        case ProductType::Manufacture:
+            if (ManufactureSave* m = p.GetManufacture(goal.itemId)) return &m->OnProductValueChanged;
+            return nullptr;
+        case ProductType::StageResource:
+            if (StageResourceSave* s = p.GetStageResources(goal.itemId))
+                return goal.goalType == GoalType::UnlockStage ? &s->OnStageUnlocked : &s->OnProductValueChanged;
+            return nullptr;
+        case ProductType::Exchange:
+            if (StageResourceSave* s = p.GetStageResources(goal.itemId)) return &s->OnExchangeUpgraded;
+            return nullptr;
+        case ProductType::MoneyExperience: return &p.OnProductValueChanged;
+        case ProductType::Card: return &p.OnCardsValueChanged;
+        default: return nullptr;
+    }
+}
+
+void MissionsSave::ListenToMissionSubjectChange(const MissionGoalData& goal, bool isActive) {
+    bool known = goal.goalType == GoalType::Upgrade || goal.goalItemType == ProductType::Manufacture ||
+                 goal.goalItemType == ProductType::StageResource || goal.goalItemType == ProductType::Exchange ||
+                 goal.goalItemType == ProductType::MoneyExperience || goal.goalItemType == ProductType::Card;
+    if (!known) {
+        engine::Log::Error(
+            "Not implemented mission goal was used! Add corresponding mission type to CreateMission() method");
+        return;
+    }
+    GoalHub* hub = HubOf(goal);
+    if (!hub) {
+        if (planet_) MissingProduct(goal, isActive);
+        return;
+    }
+    if (!isActive) {
+        auto it = std::find_if(listeners_.begin(), listeners_.end(),
+                               [&](const Listener& l) { return l.hub == hub && l.goalType == goal.goalType; });
+        if (it == listeners_.end()) return;
+        hub->RemoveListener(it->goalType, it->token);
+        listeners_.erase(it);
+        return;
+    }
+    engine::EventToken token = hub->AddListener(goal.goalType, [this](GoalType g, ProductType t, int id, const BigInt& d) {
+        UpdateMissions(g, t, id, d);
+    });
+    listeners_.push_back({hub, goal.goalType, token});
+    if (goal.goalType == GoalType::UnlockStage)
+        if (StageResourceSave* s = planet_->GetStageResources(goal.itemId); s && !s->isLocked)
+            hub->Invoke(ProductType::StageResource, goal.itemId, BigInt(1));
+}
+
+void MissionsSave::StopListening(MissionSave& mission) {
+    for (const MissionGoalData& goal : mission.goalsData) {
+        try {
+            ListenToMissionSubjectChange(goal, false);
+        } catch (const std::out_of_range&) {
+            // Never registered: nothing to take off.
+        }
+    }
+}
+
+void MissionsSave::RemoveAllListeners() {
+    for (const Listener& l : listeners_) l.hub->RemoveListener(l.goalType, l.token);
+    listeners_.clear();
+}
+
+// ---- progress ----
+
+BigInt MissionsSave::AmountHeld(ProductType itemType, int itemId) const {
+    if (!planet_) return BigInt(0);
+    switch (itemType) {
+        case ProductType::Manufacture:
+            if (ManufactureSave* m = planet_->GetManufacture(itemId)) return m->Value();
+            break;
+        case ProductType::StageResource:
+            if (StageResourceSave* s = planet_->GetStageResources(itemId)) return s->Value();
+            break;
+        case ProductType::MoneySoft: return planet_->MoneySoft;
+        case ProductType::MoneyExperience: return planet_->MoneyExperience();
+        default: break;
+    }
+    return BigInt(0);
+}
+
+void MissionsSave::UpdateMissions(GoalType goalType, ProductType itemType, int itemId, const BigInt& valueDelta) {
+    // By index: a completion handler may finish a mission (or start one) while this runs.
+    for (size_t i = 0; i < activeMissions.size(); ++i) {
+        MissionSave* mission = activeMissions[i].get();
+        for (size_t k = 0; k < mission->goalsData.size(); ++k) {
+            const MissionGoalData& g = mission->goalsData[k];
+            if (g.goalType == GoalType::Upgrade) {
+                // The card kind alone decides; every mission counts, completed or not.
+                if (goalType != GoalType::Upgrade || itemType != g.goalItemType) continue;
+                if (valueDelta.Sign() > 0) mission->SetValue(mission->Value() + valueDelta);
+                if (mission->Value() >= g.value) mission->CompleteMission(true);
+                continue;
+            }
+            if (itemType != g.goalItemType || itemId != g.itemId || goalType != g.goalType || mission->isCompleted)
+                continue;
+            switch (g.goalType) {
+                case GoalType::Own:
+                    if (itemType != ProductType::Manufacture && itemType != ProductType::StageResource &&
+                        itemType != ProductType::MoneySoft && itemType != ProductType::MoneyExperience) {
+                        engine::Log::Error("Not expected mission goal type");
+                        break;
+                    }
+                    mission->SetValue(AmountHeld(itemType, itemId));
+                    mission->CompleteMission(mission->Value() >= g.value);
+                    break;
+                case GoalType::Collect:
+                    if (valueDelta.Sign() > 0) mission->SetValue(mission->Value() + valueDelta);
+                    if (mission->Value() >= g.value) mission->CompleteMission(true);
+                    break;
+                case GoalType::Spend:
+                    if (valueDelta.Sign() < 0) mission->SetValue(mission->Value() - valueDelta);
+                    if (mission->Value() >= g.value) mission->CompleteMission(true);
+                    break;
+                case GoalType::UnlockStage:
+                    mission->SetValue(mission->Value() + valueDelta);
+                    mission->CompleteMission(true);
+                    break;
+                default: engine::Log::Error("Not expected mission goal type"); break;
+            }
+            if (i >= activeMissions.size() || activeMissions[i].get() != mission) break;
+        }
+    }
+}
+
+}  // namespace zaridid

@@ -1,0 +1,220 @@
+#include "game/ui/dev/UIDeveloperPanel.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "fmt/format.h"
+#include "game/core/Core.h"
+#include "game/economy/NUtils.h"
+#include "game/model/PlayerData.h"
+#include "game/ui/Palette.h"
+#include "game/ui/UICore.h"
+#include "game/ui/Widgets.h"
+#include "game/ui/main/StageTabs.h"
+
+namespace zaridid {
+
+namespace {
+constexpr float kMargin = 16;
+constexpr float kPadding = 16;
+constexpr float kOverlayHeight = 52;
+constexpr float kRowGap = 12;
+constexpr float kRowHeight = Widgets::kMinTouch;
+constexpr int kColumns = 4;
+// Just above the tab bar (216 units) with a small gap.
+constexpr float kAboveBottom = 216 + 12;
+constexpr float kSheetHeight = kPadding + kOverlayHeight + kRowGap + kRowHeight + kRowGap + kRowHeight + kPadding;
+// Frame time is smoothed over about this many seconds; the text changes this often.
+constexpr float kSmoothingSeconds = 0.5f;
+constexpr float kOverlayPeriod = 0.25f;
+
+// The balance multiplied by `factor`, or `minimum` more when that is larger (a balance of 0
+// would otherwise stay 0): the amount to add.
+BigInt Grant(const BigInt& current, int64_t factor, int64_t minimum) {
+    BigInt more = current * BigInt(factor - 1);
+    return std::max(more, BigInt(minimum));
+}
+
+PlayerData* ReadyPlayer() {
+    PlayerData* p = Core::Player();
+    return p && p->Initialized() && p->PlanetsSave.CurrentPlanet() ? p : nullptr;
+}
+
+const char* SpeedName(size_t i) {
+    static constexpr const char* kNames[] = {"Speed1", "Speed10", "Speed100", "Speed1000"};
+    return kNames[i];
+}
+
+void SetButtonStyle(engine::Button& b, bool accent) {
+    const SkinSprite& normal = accent ? Skin::ButtonAccent : Skin::ButtonSecondary;
+    b.normalSprite = normal.path;
+    b.pressedSprite = accent ? Skin::ButtonAccentPressed.path : Skin::ButtonSecondaryPressed.path;
+    if (auto* image = b.gameObject().GetComponent<engine::Image>(); image && b.CurrentState() == engine::Button::State::Normal)
+        image->sprite = normal.path;
+    if (auto* label = b.gameObject().GetComponentInChildren<engine::Text>(true))
+        label->color = Palette::Get(accent ? "background_deep" : "text_primary");
+}
+}  // namespace
+
+void UIDeveloperPanel::Follow(bool developerMode) {
+    UIDeveloperPanel* panel = instance_.Get();
+    if (!panel) {
+        if (!developerMode) return;
+        UICore* ui = Core::UI();
+        if (!ui) return;
+        panel = &Build(ui->gameObject());
+        panel->Init();
+    }
+    if (panel->Active() != developerMode) panel->SetActive(developerMode);
+}
+
+UIDeveloperPanel& UIDeveloperPanel::Build(engine::GameObject& root) {
+    using namespace engine;
+    GameObject& win = root.CreateChild(kName);
+    win.rect.Stretch();
+
+    GameObject& sheet = Widgets::Panel(win, "Sheet");
+    sheet.rect.anchorMin = {0, 1};
+    sheet.rect.anchorMax = {1, 1};
+    sheet.rect.offsetMin = {kMargin, -kAboveBottom - kSheetHeight};
+    sheet.rect.offsetMax = {-kMargin, -kAboveBottom};
+    // A little see-through: the sheet is a tool over the game, not part of it.
+    sheet.GetComponent<Image>()->color.a = 235;
+
+    Text& overlay = Widgets::Label(sheet, "Overlay", "", 36, "accent_lime", TextAlign::Left);
+    overlay.gameObject().rect.Stretch(kPadding + 20, kPadding, kPadding + 20, 0);
+    overlay.gameObject().rect.anchorMax.y = 0;
+    overlay.gameObject().rect.offsetMax.y = kPadding + kOverlayHeight;
+
+    const float width = 1080 - 2 * kMargin - 2 * kPadding;
+    const float cell = (width - (kColumns - 1) * kRowGap) / kColumns;
+    auto place = [&](Button& b, int row, int column) {
+        float x = kPadding + column * (cell + kRowGap);
+        float y = kPadding + kOverlayHeight + kRowGap + row * (kRowHeight + kRowGap);
+        b.gameObject().rect.SetFixed({0, 0}, {x + cell / 2, y + kRowHeight / 2}, {cell, kRowHeight});
+        if (auto* label = b.gameObject().GetComponentInChildren<Text>(true)) {
+            label->autoSize = true;
+            label->minFontSize = 24;
+            label->gameObject().rect.Stretch(18, 0, 18, 12);
+        }
+    };
+    auto button = [&](const char* name, const char* caption, int row, int column) -> Button& {
+        Button& b = Widgets::TextButton(sheet, name, caption, ButtonStyle::Primary, 36);
+        place(b, row, column);
+        return b;
+    };
+
+    auto& w = win.AddComponent<UIDeveloperPanel>();
+    w.overlay_ = &overlay;
+    w.addSoft_ = &button("AddSoft", "Soft x1000", 0, 0);
+    w.addExperience_ = &button("AddExperience", "XP x10", 0, 1);
+    w.addHard_ = &button("AddHard", "Gems +1000", 0, 2);
+    w.addStage_ = &button("AddStage", "Stage x1000", 0, 3);
+    for (size_t i = 0; i < kSpeeds.size(); ++i) {
+        std::string caption = fmt::format("Clock x{:g}", kSpeeds[i]);
+        Button& b = Widgets::TextButton(sheet, SpeedName(i), caption, ButtonStyle::Secondary, 36);
+        place(b, 1, int(i));
+        w.speedButtons_[i] = &b;
+    }
+    instance_ = &w;
+    return w;
+}
+
+void UIDeveloperPanel::Init() {
+    // Wired once, also if the UI root prepares its windows again after the panel was built.
+    if (wired_) return;
+    wired_ = true;
+    if (auto* b = addSoft_.Get()) b->onClick.Add([this] { AddSoft(); });
+    if (auto* b = addExperience_.Get()) b->onClick.Add([this] { AddExperience(); });
+    if (auto* b = addHard_.Get()) b->onClick.Add([this] { AddHard(); });
+    if (auto* b = addStage_.Get()) b->onClick.Add([this] { AddStage(); });
+    for (size_t i = 0; i < kSpeeds.size(); ++i)
+        if (auto* b = speedButtons_[i].Get()) b->onClick.Add([this, i] { SetClockSpeed(kSpeeds[i]); });
+    ShowSpeed(ClockSpeed());
+}
+
+void UIDeveloperPanel::AddSoft() {
+    PlayerData* p = ReadyPlayer();
+    if (!p) return;
+    BigInt amount = Grant(p->MoneySoft(), 1000, 1'000'000);
+    p->AddMoney(MoneyType::Soft, amount, true);
+    engine::Log::Info("[Dev] +{} soft money", NUtils::FormatMoney(amount));
+}
+
+void UIDeveloperPanel::AddExperience() {
+    PlayerData* p = ReadyPlayer();
+    if (!p) return;
+    BigInt amount = Grant(p->MoneyExperience(), 10, 1000);
+    p->AddMoney(MoneyType::Experience, amount, true);
+    engine::Log::Info("[Dev] +{} experience", NUtils::FormatMoney(amount));
+}
+
+void UIDeveloperPanel::AddHard() {
+    PlayerData* p = ReadyPlayer();
+    if (!p) return;
+    // AddMoney writes the save before it returns, as for every change of gems.
+    p->AddMoney(MoneyType::Hard, BigInt(1000), true);
+    engine::Log::Info("[Dev] +1000 gems");
+}
+
+void UIDeveloperPanel::AddStage() {
+    PlayerData* p = ReadyPlayer();
+    if (!p) return;
+    int stageId = 1;
+    if (UICore* ui = Core::UI())
+        if (UIGameMiddlePanelController* page = ui->gameplayWindow.Get()) stageId = page->CurrenTabId();
+    PlanetSave& planet = *p->PlanetsSave.CurrentPlanet();
+    StageResourceSave* stage = planet.GetStageResources(stageId);
+    if (!stage) return;
+    BigInt amount = Grant(stage->Value(), 1000, 1'000'000);
+    planet.AddResources(stageId, amount, ProductType::StageResource);
+    engine::Log::Info("[Dev] +{} of stage resource {}", NUtils::FormatMoney(amount), stageId);
+}
+
+void UIDeveloperPanel::SetClockSpeed(double factor) {
+    if (!clock_ || &engine::Clock::Current() != clock_.get()) {
+        // Over whatever clock runs now; a clock of ours that was replaced is not read any more.
+        clock_ = std::make_unique<engine::ScaledClock>(engine::Clock::Current(), 1.0);
+        engine::Clock::Install(clock_.get());
+    }
+    if (!clock_->SetFactor(factor)) return;
+    engine::Log::Info("[Dev] clock x{:g}", factor);
+    ShowSpeed(factor);
+}
+
+double UIDeveloperPanel::ClockSpeed() const {
+    return clock_ && &engine::Clock::Current() == clock_.get() ? clock_->Factor() : 1.0;
+}
+
+void UIDeveloperPanel::ShowSpeed(double factor) {
+    shownSpeed_ = factor;
+    for (size_t i = 0; i < kSpeeds.size(); ++i)
+        if (auto* b = speedButtons_[i].Get()) SetButtonStyle(*b, kSpeeds[i] == factor);
+    sinceOverlay_ = kOverlayPeriod;  // the overlay tells the new speed on this frame
+}
+
+void UIDeveloperPanel::Update(float) {
+    // Real frame time: a slowed or paused game still shows what the frames cost.
+    float dt = engine::Time::UnscaledDeltaTime();
+    if (dt > 0) {
+        if (smoothedDelta_ <= 0) smoothedDelta_ = dt;
+        else smoothedDelta_ += (dt - smoothedDelta_) * std::min(1.0f, dt / kSmoothingSeconds);
+    }
+    double speed = ClockSpeed();
+    if (speed != shownSpeed_) ShowSpeed(speed);
+    sinceOverlay_ += dt;
+    if (sinceOverlay_ < kOverlayPeriod) return;
+    sinceOverlay_ = 0;
+    if (engine::Text* t = overlay_.Get()) {
+        float fps = smoothedDelta_ > 0 ? 1.0f / smoothedDelta_ : 0.0f;
+        t->SetText(fmt::format("DEV  {:.1f} ms  |  {:.0f} fps  |  clock x{:g}", FrameMilliseconds(), fps, speed));
+    }
+}
+
+void UIDeveloperPanel::OnDestroy() {
+    // The clock of ours must not outlive us as the one in force.
+    if (clock_ && &engine::Clock::Current() == clock_.get()) engine::Clock::Install(&clock_->Base());
+}
+
+}  // namespace zaridid

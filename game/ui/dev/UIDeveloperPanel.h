@@ -1,0 +1,81 @@
+// UIDeveloperPanel.h — the developer panel: cheat buttons, clock speed and a frame-time overlay.
+//
+//   UIDeveloperPanel::Follow(GameManager::developerMode);   // every frame: shown in developer mode
+//   if (auto* p = UIDeveloperPanel::Instance()) p->SetClockSpeed(100);
+//
+// Nothing of it exists in normal play: the first Follow(true) (F1 switches developer mode)
+// builds it under the UI root, Follow(false) hides it again. It is a sheet just above the
+// tab bar, so the game stays visible and playable around it. The buttons act on the current
+// planet of Core::Player() through the player's own operations; amounts are large so that
+// a tester reaches late stages quickly:
+//
+//   UI/DeveloperPanel                        the window (stretched, takes no taps itself)
+//   UI/DeveloperPanel/Sheet/Overlay          "16.7 ms | 60 fps | clock x1"
+//   UI/DeveloperPanel/Sheet/AddSoft          soft money x1000, at least +1M
+//   UI/DeveloperPanel/Sheet/AddExperience    experience x10, at least +1000
+//   UI/DeveloperPanel/Sheet/AddHard          +1000 gems (saved at once, as every change of gems)
+//   UI/DeveloperPanel/Sheet/AddStage         the shown stage's resource x1000, at least +1M
+//   UI/DeveloperPanel/Sheet/Speed1 .. Speed1000   the device clock x1, x10, x100, x1000
+//
+// The clock speed wraps the clock in force when first changed (the device clock, a
+// --fast-clock one or a test's) in a ScaledClock owned by the panel; later changes re-base
+// it, so the time the economy reads never goes back. x1 keeps the clock installed at speed
+// 1: taking it out would send the time back by all it ran ahead. The panel lives as long
+// as the UI root (until quit) and puts the wrapped clock back when it goes.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "engine/core/Clock.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/economy/BigInt.h"
+#include "game/ui/UIBase.h"
+
+namespace zaridid {
+
+class UIDeveloperPanel : public UIBase {
+public:
+    static constexpr const char* kName = "DeveloperPanel";
+    static constexpr std::array<double, 4> kSpeeds{1, 10, 100, 1000};
+
+    // Shown while `developerMode`; built under Core::UI()'s root the first time it is shown.
+    static void Follow(bool developerMode);
+    // The panel when it has been built.
+    static UIDeveloperPanel* Instance() { return instance_.Get(); }
+    static UIDeveloperPanel& Build(engine::GameObject& root);
+
+    // The buttons' cheats; each does nothing without an initialised player.
+    void AddSoft();
+    void AddExperience();
+    void AddHard();
+    void AddStage();
+    // x1, x10...: how many device-clock seconds pass in one real second.
+    void SetClockSpeed(double factor);
+    double ClockSpeed() const;
+    // The frame time, smoothed over about half a second of real time.
+    float FrameMilliseconds() const { return smoothedDelta_ * 1000.0f; }
+
+    void Init() override;
+
+protected:
+    void Update(float dt) override;
+    void OnDestroy() override;
+
+private:
+    void ShowSpeed(double factor);
+
+    static inline engine::Handle<UIDeveloperPanel> instance_;
+
+    engine::Handle<engine::Text> overlay_;
+    engine::Handle<engine::Button> addSoft_, addExperience_, addHard_, addStage_;
+    std::array<engine::Handle<engine::Button>, kSpeeds.size()> speedButtons_;
+    std::unique_ptr<engine::ScaledClock> clock_;
+    float smoothedDelta_ = 0;
+    float sinceOverlay_ = 0;
+    double shownSpeed_ = 0;
+    bool wired_ = false;
+};
+
+}  // namespace zaridid

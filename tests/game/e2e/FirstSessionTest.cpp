@@ -1,0 +1,327 @@
+// A first session played through the screen only, on the game's own data: the bot finds the
+// buttons by their object paths and taps them as a player would (produce, buy, open cells,
+// collect experience, buy an exchange level, open stage 2), quits, comes back two hours later
+// and takes the money box. Every frame the balances are checked against what the rules make
+// of the taps and the cycles that ended.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+#include "engine/audio/null/NullAudio.h"
+#include "engine/core/Clock.h"
+#include "engine/platform/Resources.h"
+#include "engine/render/null/NullRenderer.h"
+#include "engine/ui/UIDriver.h"
+#include "game/config/GameData.h"
+#include "game/core/Core.h"
+#include "game/core/GameManager.h"
+#include "game/core/Scenes.h"
+#include "game/core/ScenesLoader.h"
+#include "game/economy/NUtils.h"
+#include "game/economy/StageUnlock.h"
+#include "game/model/PlayerData.h"
+#include "game/services/SocialSdk.h"
+#include "tests/game/save/SaveTestSupport.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace zaridid;
+namespace UI = engine::UIDriver;
+
+namespace {
+
+constexpr int64_t T = engine::Clock::TICKS_IN_SECOND;
+constexpr float kDt = 0.1f;
+
+std::string CellPath(int stage, int k) {
+    return "UI/Game/Main/Stages/Stage" + std::to_string(stage) + "/List/Content/Cell_" + std::to_string(k);
+}
+
+class FirstSessionTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        if (!engine::Resources::FindFile("Data/Manufactures", {".json"})) GTEST_SKIP() << "no game data";
+        folder_ = std::make_unique<save_test::TempDataFolder>();
+        engine::Clock::Install(&clock_);
+        StartGame();
+    }
+    void TearDown() override {
+        StopGame();
+        engine_ = std::make_unique<engine::Engine>();
+        engine::Clock::Install(nullptr);
+        folder_.reset();
+        EngineTest::TearDown();
+    }
+
+    // A launch of the app: start-up scenes up to the game screen.
+    void StartGame() {
+        if (!engine_) engine_ = std::make_unique<engine::Engine>();
+        Core::ResetRegistry();
+        SocialSdk::Reset();
+        engine_->SetRenderer(&renderer_);
+        engine_->SetAudio(&audio_);
+        RegisterScenes();
+        engine_->Scenes().LoadSceneAsync(ScenesLoader::First);
+        for (int n = 0; n < 900 && !(Core::Initialized() && GameManager::IsGameLoaded); ++n) Frame(1.0f / 60);
+        ASSERT_TRUE(Core::Initialized()) << Core::StartupError();
+        for (int i = 0; i < 10; ++i) Frame(1.0f / 60);
+    }
+    // The player closes the app: the quit saves, then everything goes.
+    void StopGame() {
+        if (!engine_) return;
+        engine_->onQuit.Raise();
+        engine_->Scenes().UnloadAll();
+        Core::ResetRegistry();
+        engine_.reset();
+        engine::SceneManager::ClearRegistry();
+    }
+
+    // The device clock moves first, then the frame runs at the new instant.
+    void Frame(float dt) {
+        played_ += dt;
+        clock_.Set(start_ + std::llround(played_ * double(T)));
+        engine_->Frame(dt);
+    }
+
+    PlayerData& player() { return *Core::Player(); }
+    PlanetSave& planet() { return *player().PlanetsSave.CurrentPlanet(); }
+    const GameData& config() { return *Core::GameData(); }
+
+    // Taps a button when a player could: it is shown, on top and enabled.
+    bool Tap(const std::string& path) {
+        engine::GameObject* obj = UI::Find(path);
+        if (!obj || !UI::IsShown(*obj) || !UI::IsReachable(*obj) || !UI::IsInteractable(*obj)) return false;
+        return UI::Click(path);
+    }
+
+    // ---- the ledger: what the rules make of the cycles that end in one frame ----
+    struct Snapshot {
+        std::map<int, BigInt> counts;  // manufacture id → units
+        std::map<int, bool> locked;
+        BigInt stage1, soft, xp;
+        int64_t lastIncome = 0;
+    };
+    Snapshot Take() {
+        Snapshot s;
+        for (const auto& m : *planet().manufactures) {
+            s.counts[m->ID()] = m->Value();
+            s.locked[m->ID()] = m->isLocked;
+        }
+        s.stage1 = planet().GetStageResources(1)->Value();
+        s.soft = player().MoneySoft();
+        s.xp = player().MoneyExperience();
+        s.lastIncome = player().Timers.lastIncomeTime;
+        return s;
+    }
+    // A manufacture that opens with no units gets its first one.
+    void AddOpeningUnits(const Snapshot& before, const Snapshot& after, std::map<int, BigInt>& expect) {
+        for (const auto& [id, wasLocked] : before.locked) {
+            if (!wasLocked || after.locked.at(id)) continue;
+            ++opened_;
+            if (expect[id].IsZero()) expect[id] = BigInt(1);
+        }
+    }
+    // One frame with no taps: every cycle that ends delivers income × units of its maker,
+    // and soft money comes as whole seconds of the planet's income.
+    void IdleFrameChecked() {
+        Snapshot before = Take();
+        std::map<int, BigInt> expectCounts = before.counts;
+        BigInt expectStage1 = before.stage1;
+        int64_t next = start_ + std::llround((played_ + kDt) * double(T));
+        for (int stage = 1; stage <= 2; ++stage) {
+            if (planet().GetStageResources(stage)->isLocked) continue;
+            for (int id : config().StageResources.GetStageResourceById(stage)->manufactures) {
+                ManufactureSave& m = *planet().GetManufacture(id);
+                if (!m.IsProducing() || m.productCreationEndTime > next) continue;
+                const ManufactureData& d = *config().Manufactures.GetManufactureById(id);
+                for (const ProductIncome& p : d.products) {
+                    BigInt out = p.basicIncome * before.counts[id];
+                    if (p.type == ProductType::StageResource && p.productId == 1) expectStage1 += out;
+                    if (p.type == ProductType::Manufacture) expectCounts[p.productId] += out;
+                }
+                ++cycles_;
+            }
+        }
+        const int64_t softPerSecond = planet().currentSoftPerSecond;
+        Frame(kDt);
+        Snapshot after = Take();
+        AddOpeningUnits(before, after, expectCounts);
+        ASSERT_EQ(after.stage1, expectStage1) << "at " << played_ << " s";
+        for (const auto& [id, count] : expectCounts) ASSERT_EQ(after.counts[id], count) << "manufacture " << id;
+        // Whole seconds of income, each second paying the per-second amount.
+        int64_t paidSeconds = (after.lastIncome - before.lastIncome) / T;
+        ASSERT_EQ(after.soft - before.soft, BigInt(paidSeconds * softPerSecond)) << "at " << played_ << " s";
+        ASSERT_EQ(after.xp, before.xp);
+    }
+
+    // One round of a player's taps over the shown stage, each checked on the spot.
+    void PlayerTaps(int stage) {
+        const auto& ids = config().StageResources.GetStageResourceById(stage)->manufactures;
+        for (size_t k = 1; k <= ids.size(); ++k) {
+            const std::string cell = CellPath(stage, int(k));
+            const ManufactureData& d = *config().Manufactures.GetManufactureById(ids[k - 1]);
+            ManufactureSave& m = *planet().GetManufacture(d.id);
+
+            Snapshot before = Take();
+            int pending = m.GetReachedExperienceLevel() - m.experienceLevel;
+            if (Tap(cell + "/CollectXp")) {
+                EXPECT_EQ(player().MoneyExperience() - before.xp, BigInt(int64_t(pending) * d.experienceRewardPerGoal));
+                ++collected_;
+            }
+            before = Take();
+            if (Tap(cell + "/Buy")) {
+                // The quantity button stays at x1: one unit for its listed price.
+                BigInt bought = m.Value() - before.counts[d.id];
+                EXPECT_EQ(bought, BigInt(1)) << d.id;
+                BigInt stage1 = before.stage1, soft = before.soft;
+                std::map<int, BigInt> counts = before.counts;
+                for (const InGamePrice& p : d.price) {
+                    if (p.type == ProductType::MoneySoft) soft -= p.value;
+                    if (p.type == ProductType::StageResource && p.resourceId == 1) stage1 -= p.value;
+                    if (p.type == ProductType::Manufacture) counts[p.resourceId] -= p.value;
+                }
+                counts[d.id] += BigInt(1);
+                Snapshot after = Take();
+                AddOpeningUnits(before, after, counts);
+                EXPECT_EQ(after.stage1, stage1) << "buying " << d.id;
+                EXPECT_EQ(after.soft, soft) << "buying " << d.id;
+                for (const auto& [id, c] : counts) EXPECT_EQ(after.counts[id], c) << "manufacture " << id << " after buying " << d.id;
+                ++bought_;
+            }
+            if (Tap(cell + "/Produce")) {
+                EXPECT_TRUE(m.IsProducing()) << d.id;
+                ++produced_;
+            }
+        }
+    }
+
+    // Plays for `seconds`: taps twice a second, the frames in between checked.
+    void Play(double seconds, int stage, const std::function<bool()>& until = nullptr) {
+        double end = played_ + seconds;
+        int frame = 0;
+        while (played_ < end) {
+            if (frame++ % 5 == 0) PlayerTaps(stage);
+            if (until && until()) return;
+            IdleFrameChecked();
+            if (HasFatalFailure()) return;
+        }
+    }
+
+    std::unique_ptr<save_test::TempDataFolder> folder_;
+    engine::NullRenderer renderer_{1080, 1920};
+    engine::NullAudioMixer audio_;
+    int64_t start_ = engine::Clock::UNIX_EPOCH_TICKS + int64_t(1'900'000'000) * T;
+    engine::ManualClock clock_{start_};
+    double played_ = 0;
+    int cycles_ = 0, opened_ = 0, collected_ = 0, bought_ = 0, produced_ = 0;
+};
+
+TEST_F(FirstSessionTest, TenMinutesOfTapsThenTwoHoursAwayAndTheMoneyBox) {
+    ASSERT_EQ(planet().currentLevel, 1);
+    ASSERT_EQ(planet().GetManufacture(1)->Value(), BigInt(1)) << "a new game starts with one unit";
+    ASSERT_EQ(player().MoneySoft(), BigInt(0));
+
+    // The first ten minutes on stage 1 until the first exchange level is affordable.
+    const BigInt firstExchange = config().StageResources.GetStageResourceById(1)->GetGoal(1);
+    Play(600, 1);
+    if (HasFatalFailure()) return;
+    EXPECT_GT(produced_, 100);
+    EXPECT_GE(bought_, 10);
+    EXPECT_GE(opened_, 1) << "tier 2 opens, with its first unit";
+    std::printf("[session] 10 min: %d taps on produce, %d buys, %d cells opened, %d collections, %d cycles; "
+                "stage 1 %s, soft %s, xp %s\n",
+                produced_, bought_, opened_, collected_, cycles_, NUtils::FormatMoney(Take().stage1).c_str(),
+                NUtils::FormatMoney(player().MoneySoft()).c_str(), NUtils::FormatMoney(player().MoneyExperience()).c_str());
+    EXPECT_GE(collected_, 1);
+    EXPECT_GT(cycles_, 100);
+    ASSERT_GE(planet().GetStageResources(1)->Value(), firstExchange) << "the first exchange level in reach";
+
+    // The upgrades page: one exchange level of stage 1 doubles its soft income.
+    ASSERT_TRUE(Tap("UI/Game/TabBar/Upgrade"));
+    for (int i = 0; i < 20; ++i) Frame(1.0f / 60);
+    const int64_t incomeBefore = planet().currentSoftPerSecond;
+    Snapshot before = Take();
+    ASSERT_TRUE(Tap("UI/Game/UpgradesPage/SoftUpgrades/List/Content/Cell1/Buy"));
+    EXPECT_EQ(planet().GetStageResources(1)->currentGoalIndex, 2);
+    EXPECT_EQ(Take().stage1, before.stage1 - firstExchange);
+    for (int i = 0; i < 20; ++i) Frame(1.0f / 60);
+    EXPECT_EQ(planet().currentSoftPerSecond, 2 * incomeBefore);
+    ASSERT_TRUE(Tap("UI/Game/TabBar/Main"));
+    for (int i = 0; i < 20; ++i) Frame(1.0f / 60);
+
+    // Stage 2 comes with the second level-up, which the map gives; until that screen
+    // exists the level is set here, and the rest is taps again: play on until stage 2's
+    // lock panel asks for what stage 1 holds, then open it.
+    planet().currentLevel = 3;
+    Play(60, 1);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(Tap("UI/Game/Main/StageTabs/Stage2"));
+    for (int i = 0; i < 20; ++i) Frame(1.0f / 60);
+    ASSERT_TRUE(UI::IsShown(*UI::Find("UI/Game/Main/LockPanel")));
+    ASSERT_TRUE(Tap("UI/Game/Main/StageTabs/Stage1"));
+    const InGamePrice& unlock =
+        *StageUnlock::UnlockPrice(*config().StageResources.GetStageResourceById(2), config().Manufactures);
+    ASSERT_EQ(unlock.type, ProductType::StageResource);
+    ASSERT_EQ(unlock.resourceId, 1);
+    Play(2400, 1, [&] { return planet().GetStageResources(1)->Value() >= unlock.value; });
+    if (HasFatalFailure()) return;
+    std::printf("[session] stage 2 affordable after %.0f s of play\n", played_);
+    ASSERT_TRUE(Tap("UI/Game/Main/StageTabs/Stage2"));
+    for (int i = 0; i < 20; ++i) Frame(1.0f / 60);
+    before = Take();
+    ASSERT_TRUE(Tap("UI/Game/Main/LockPanel/Open")) << "stage 1 holds " << before.stage1.ToString();
+    EXPECT_FALSE(planet().GetStageResources(2)->isLocked);
+    EXPECT_EQ(Take().stage1, before.stage1) << "opening a stage spends nothing";
+    for (int i = 0; i < 40; ++i) Frame(1.0f / 60);
+    Play(30, 2);
+    if (HasFatalFailure()) return;
+    EXPECT_GT(planet().GetManufacture(config().StageResources.GetStageResourceById(2)->manufactures.front())->Value(),
+              BigInt(0))
+        << "the first cell of stage 2 bought";
+
+    // Quit, two hours away, back. The cycles running at the quit end while the game is
+    // closed and are delivered at the first frame; the money box waits for the game clock's
+    // first sample and then offers the whole absence at the planet's income.
+    Snapshot expected = Take();
+    for (const auto& m : *planet().manufactures) {
+        if (!m->IsProducing()) continue;
+        for (const ProductIncome& p : config().Manufactures.GetManufactureById(m->ID())->products) {
+            BigInt out = p.basicIncome * m->Value();
+            if (p.type == ProductType::StageResource && p.productId == 1) expected.stage1 += out;
+            if (p.type == ProductType::Manufacture) expected.counts[p.productId] += out;
+        }
+    }
+    const int64_t perSecond = planet().currentSoftPerSecond;
+    const float period = config().Gameplay.baseSoftIncomeTime;
+    StopGame();
+    played_ += 7200;
+    clock_.Set(start_ + std::llround(played_ * double(T)));
+    StartGame();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(Take().counts, expected.counts) << "everything came back from the save";
+    EXPECT_EQ(Take().stage1, expected.stage1);
+    int64_t shownAt = 0;
+    for (int i = 0; i < 100 && !shownAt; ++i) {
+        Frame(kDt);
+        if (UI::IsShown(*UI::Find("UI/MoneyBox"))) shownAt = engine::Clock::UtcNowTicks();
+    }
+    ASSERT_NE(shownAt, 0) << "the money box after two hours away";
+    EXPECT_EQ(player().MoneySoft(), expected.soft) << "the tick left the absence to the box";
+    const int64_t away = (shownAt - expected.lastIncome) / T;
+    EXPECT_GE(away, 7200);
+    const BigInt offered = BigInt(int64_t(float(period * float(perSecond)) * float(away)));
+    EXPECT_EQ(UI::TextOf(*UI::Find("UI/MoneyBox/Frame/Content/Reward/Amount")), NUtils::FormatMoney(offered));
+    BigInt soft = player().MoneySoft();
+    ASSERT_TRUE(Tap("UI/MoneyBox/Frame/Content/Take"));
+    EXPECT_EQ(player().MoneySoft() - soft, offered);
+    for (int i = 0; i < 40; ++i) Frame(1.0f / 60);
+    EXPECT_FALSE(UI::IsShown(*UI::Find("UI/MoneyBox")));
+    // And the tick does not pay the absence a second time.
+    soft = player().MoneySoft();
+    Frame(kDt);
+    EXPECT_LE(player().MoneySoft() - soft, BigInt(perSecond));
+}
+
+}  // namespace
