@@ -1,6 +1,7 @@
 #include "game/economy/SoftUpgrades.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "game/config/StageResourcesData.h"
 #include "game/model/PlayerData.h"
@@ -12,6 +13,27 @@ namespace zaridid::SoftUpgrades {
 int Level(const StageResourceSave& save) { return std::max(1, save.currentGoalIndex); }
 
 BigInt Price(const StageResourceData& data, const StageResourceSave& save) { return data.GetGoal(Level(save)); }
+
+int ExceededGoals(const StageResourceData& data, const StageResourceSave& save) {
+    // Goals are one formula for every stage, so they are computed once per index; the badge
+    // asks every frame.
+    static std::vector<BigInt> goals;
+    constexpr int kCached = 1024;
+    BigInt uncached;
+    int n = 0;
+    // From the level as priced: a damaged save's level below 1 counts as 1.
+    for (int i = Level(save);; ++i, ++n) {
+        const BigInt* goal = &uncached;
+        if (i < kCached) {
+            while (goals.size() <= size_t(i)) goals.push_back(data.GetGoal(int(goals.size())));
+            goal = &goals[size_t(i)];
+        } else {
+            uncached = data.GetGoal(i);
+        }
+        if (!(save.Value() > *goal)) return n;
+        if (i == std::numeric_limits<int>::max()) return n + 1;
+    }
+}
 
 BigInt IncomePerLevel(const StageResourceData& data, const PlanetSave& planet) {
     if (data.defaultUpgradeIncome <= 0) return BigInt();

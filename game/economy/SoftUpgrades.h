@@ -54,6 +54,9 @@ BigInt Price(const StageResourceData& data, const StageResourceSave& save);
 // defaultUpgradeIncome × ExchangeBoost × AllExchangeBoost multipliers (never negative).
 BigInt IncomePerLevel(const StageResourceData& data, const PlanetSave& planet);
 SoftUpgradeOffer Describe(const StageResourceData& data, const StageResourceSave& save, const PlanetSave& planet);
+// How many consecutive exchange goals, from the current level on, the held amount is above:
+// what the Upgrade tab's badge counts for this stage. Allocation-free once warmed up.
+int ExceededGoals(const StageResourceData& data, const StageResourceSave& save);
 
 // Spends the price from the stage resource and raises the exchange level by one (which
 // reports an Exchange change of 1 to the missions). Changes nothing unless it returns Bought.

@@ -2,6 +2,11 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/config/GameData.h"
+#include "game/core/Core.h"
+#include "game/economy/SoftUpgrades.h"
+#include "game/model/PlayerData.h"
+#include "game/ui/AdvancedButton.h"
 #include "game/ui/Palette.h"
 #include "game/ui/UICore.h"
 #include "game/ui/main/StageTabs.h"
@@ -45,6 +50,8 @@ UIGame& UIGame::Build(engine::GameObject& root) {
     UISoftUpgrades* upgrades = &BuildSoftUpgradesPage(upgradesArea);
     tabs.AddTab("Upgrade", "Sprites/Icons/soft_big", "tab_upgrades", [upgrades] { upgrades->Show(); },
                 [upgrades] { upgrades->Hide(); });
+    // The bar reads Ads, Upgrade, Main, Cards, Store from the left as those pages arrive.
+    tabs.PlaceBefore("Upgrade", "Main");
 
     auto& game = win.AddComponent<UIGame>();
     game.top_ = &top;
@@ -60,5 +67,24 @@ UIGameMiddlePanelController* UIGame::GetMiddlePanel() const { return middle_.Get
 engine::GameObject* UIGame::GetExpFXParent() const { return fx_.Get(); }
 
 void UIGame::BindTo(UICore& ui) { ui.game.Set(this); }
+
+void UIGame::Update(float) {
+    PlayerData* player = Core::Player();
+    const GameData* config = Core::GameData();
+    TabBar* tabs = tabs_.Get();
+    if (!player || !player->Initialized() || !config || !tabs) return;
+    PlanetSave* planet = player->PlanetsSave.CurrentPlanet();
+    if (!planet) return;
+    int count = 0;
+    for (const auto& stage : planet->stageResources)
+        if (const StageResourceData* data = config->StageResources.GetStageResourceById(stage->id))
+            count += SoftUpgrades::ExceededGoals(*data, *stage);
+    if (count == upgradeBadge_) return;
+    upgradeBadge_ = count;
+    if (AdvancedButton* tab = tabs->Tab("Upgrade")) {
+        tab->SetNotificationText(std::to_string(count));
+        tab->SetNotificationActive(count > 0);
+    }
+}
 
 }  // namespace zaridid

@@ -45,7 +45,12 @@ public:
     UIGameMiddlePanelController* GetMiddlePanel() const;
     engine::GameObject* GetExpFXParent() const;
 
+protected:
+    // The Upgrade tab's badge: how many exchange levels the stages could buy in a row.
+    void Update(float dt) override;
+
 private:
+    int upgradeBadge_ = -1;
     engine::Handle<TopPanel> top_;
     engine::Handle<TabBar> tabs_;
     engine::Handle<UIGameMiddlePanelController> middle_;

@@ -86,6 +86,18 @@ void TabBar::SetTabActive(const std::string& name, bool active) {
     Layout();
 }
 
+void TabBar::PlaceBefore(const std::string& name, const std::string& other) {
+    auto find = [this](const std::string& n) {
+        return std::find_if(tabs_.begin(), tabs_.end(), [&](const Entry& e) { return e.name == n; });
+    };
+    auto moving = find(name);
+    if (moving == tabs_.end() || find(other) == tabs_.end() || name == other) return;
+    Entry entry = std::move(*moving);
+    tabs_.erase(moving);
+    tabs_.insert(find(other), std::move(entry));
+    Layout();
+}
+
 void TabBar::Layout() {
     size_t shown = 0;
     for (Entry& e : tabs_)

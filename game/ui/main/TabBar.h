@@ -6,7 +6,7 @@
 //   bar.Select("Main");                      // as a tap on it; a blocked or current tab is ignored
 //   bar.Block("Upgrade", true);              // the tutorial keeps the player on one page
 //
-// Tabs share the bar's width equally, in the order they were added; each is a TabButton
+// Tabs share the bar's width equally, in the order they were added (PlaceBefore moves one); each is a TabButton
 // named as given ("TabBar/Main"), with its caption localized from the key. Selecting a tab
 // hides the previous page (its onDeselect), draws the new tab above its neighbours, shows
 // its page and raises OnTabClicked.
@@ -34,6 +34,8 @@ public:
     bool Select(const std::string& name);
     void Block(const std::string& name, bool blocked);
     void SetTabActive(const std::string& name, bool active);
+    // Moves a tab's place in the bar (not its selection) in front of another's.
+    void PlaceBefore(const std::string& name, const std::string& other);
     AdvancedButton* Tab(const std::string& name) const;
     const std::string& CurrentTab() const { return current_; }
 

@@ -1,8 +1,12 @@
 #include "game/ui/main/TopPanel.h"
 
+#include "engine/core/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Tween.h"
 #include "game/config/GameData.h"
 #include "game/config/GameSettings.h"
 #include "game/core/Core.h"
+#include "game/core/GameManager.h"
 #include "game/economy/NUtils.h"
 #include "game/localization/Localization.h"
 #include "game/model/PlanetSave.h"
@@ -118,8 +122,64 @@ void TopPanel::Write(Text* text, std::string& shown, const std::string& value) {
     text->SetText(value);
 }
 
+void TopPanel::Follow(PlayerData* player) {
+    if (player == followed_) return;
+    // The previous player data is gone with its event (the registry replaced it).
+    followed_ = player;
+    hardFlights_ = 0;
+    if (player)
+        moneyToken_ = player->ConsumableChanged.Add(
+            [this](const EventArgsGeneric<MoneyData>& e) { OnHardMoneyChanged(e.Object1); });
+}
+
+void TopPanel::OnDestroy() {
+    if (followed_ && followed_ == Core::Player()) followed_->ConsumableChanged.Remove(moneyToken_);
+    followed_ = nullptr;
+}
+
+void TopPanel::OnHardMoneyChanged(const MoneyData& change) {
+    if (change.moneyType != MoneyType::Hard) return;
+    Text* text = hard_.Get();
+    GameObject* fx = nullptr;
+    if (text && !change.isForceApply && change.currentValue > change.lastValue) {
+        if (Core::FindPool(GameManager::HardEffect)) fx = Core::GetFromPool(GameManager::HardEffect);
+    }
+    if (!fx) {
+        if (hardFlights_ == 0) Write(text, shownHard_, followed_->MoneyHard().ToString());
+        return;
+    }
+    ++hardFlights_;
+    GameObject& target = text->gameObject();
+    fx->SetParent(&target);
+    engine::CanvasLayout cl = engine::CanvasLayout::Current();
+    engine::Vec2 start = engine::Canvas::PixelToLocal(target, engine::Input::Get().Pointer().position, cl);
+    engine::Vec2 size = engine::Canvas::LocalSize(target, cl);
+    fx->rect.anchorMin = fx->rect.anchorMax = {0, 0};
+    fx->rect.pivot = {0.5f, 0.5f};
+    fx->rect.SetFixed({0, 0}, start, {96, 96});
+    fx->rect.scale = {1, 1};
+    engine::Tween::Move(*fx, {size.x / 2, size.y / 2}, 0.5f)
+        .SetEase(engine::Ease::InCirc)
+        .OnComplete([this, fx] { HardMoneyLanded(fx); });
+    engine::Tween::Scale(*fx, 0.8f, 1.0f).SetEase(engine::Ease::OutExpo);
+}
+
+void TopPanel::HardMoneyLanded(GameObject* fx) {
+    engine::Tween::Kill(*fx);
+    Core::ReturnToPool(fx);
+    if (hardFlights_ > 0) --hardFlights_;
+    Text* text = hard_.Get();
+    if (!text || !followed_) return;
+    GameObject& label = text->gameObject();
+    engine::Tween::Kill(label);
+    label.rect.scale = {1, 1};
+    engine::Tween::Scale(label, 1.2f, 0.1f).SetLoops(2, engine::LoopType::Yoyo);
+    Write(text, shownHard_, followed_->MoneyHard().ToString());
+}
+
 void TopPanel::Update(float) {
     PlayerData* player = Core::Player();
+    Follow(player);
     if (!player || !player->Initialized()) return;
     PlanetSave* planet = player->PlanetsSave.CurrentPlanet();
     if (!planet) return;
@@ -127,7 +187,7 @@ void TopPanel::Update(float) {
     Write(soft_.Get(), shownSoft_, scratch_);
     if (softFill_) softFill_->fillAmount = player->ProgressToNextIncome();
     Write(experience_.Get(), shownExperience_, player->TempMoneyExperience().ToString());
-    Write(hard_.Get(), shownHard_, player->MoneyHard().ToString());
+    if (hardFlights_ == 0) Write(hard_.Get(), shownHard_, player->MoneyHard().ToString());
     Write(level_.Get(), shownLevel_, std::to_string(planet->currentLevel));
     size_t total = 0;
     if (const GameData* config = Core::GameData()) total = config->Missions.GetMisssionsForLevel(planet->currentLevel).size();

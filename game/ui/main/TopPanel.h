@@ -7,11 +7,14 @@
 // Children: SoftMoney (bar, "Caption"), HardMoney/Text, Experience/Text, Level/Label,
 // Missions/Text, Settings (opens the settings popup, as does Level). Each counter writes its
 // text only when the shown value changes; amounts are read from the displayed balances, so
-// rewards in flight count up when they land.
+// rewards in flight count up when they land. Gems won fly from where the player tapped to
+// the gem counter, which keeps its old amount until the gem lands and then pulses; gems
+// spent (or set by force) show at once.
 #pragma once
 
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -29,8 +32,19 @@ public:
 protected:
     void Update(float dt) override;
 
+    void OnDestroy() override;
+
 private:
     void Write(engine::Text* text, std::string& shown, const std::string& value);
+    // Follows the registry's player data: a new one gets the money handler.
+    void Follow(class PlayerData* player);
+    void OnHardMoneyChanged(const struct MoneyData& change);
+    void HardMoneyLanded(engine::GameObject* fx);
+
+    class PlayerData* followed_ = nullptr;
+    engine::EventToken moneyToken_ = 0;
+    // Gems in flight; the counter holds its amount while any is.
+    int hardFlights_ = 0;
 
     engine::Handle<engine::Text> soft_, hard_, experience_, level_, missions_;
     engine::Handle<engine::Image> softFill_;

@@ -27,6 +27,29 @@ TEST_F(SoftUpgradesTest, PriceGrowsAThousandfoldPerLevel) {
     }
 }
 
+TEST_F(SoftUpgradesTest, TheBadgeCountsTheGoalsTheAmountIsAboveInARow) {
+    NewGame();
+    struct Case {
+        int level;
+        const char* amount;
+        int exceeded;
+    } cases[] = {
+        {1, "4999", 0},
+        {1, "5000", 0},  // equal is not above
+        {1, "5001", 1},
+        {1, "5000001", 2},
+        {3, "5000001", 0},
+        {2, "5000000000000000000001", 6},  // levels 2 to 7
+        {-7, "5001", 1},  // a damaged level counts from 1
+        {2000, "5", 0},   // past the cached goals
+    };
+    for (const Case& c : cases) {
+        Stage(1).currentGoalIndex = c.level;
+        Stage(1).SetValue(BigInt::Parse(c.amount));
+        EXPECT_EQ(SoftUpgrades::ExceededGoals(Data(1), Stage(1)), c.exceeded) << c.level << " " << c.amount;
+    }
+}
+
 TEST_F(SoftUpgradesTest, BuyingSpendsThePriceAndRaisesTheLevel) {
     NewGame();
     int upgrades = 0;

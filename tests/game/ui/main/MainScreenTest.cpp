@@ -248,3 +248,49 @@ TEST_F(MainScreenTest, ShotsOfTheLockPanelAndARunningCycle) {
     sdl->SavePng(std::string(dir) + "/main-lockpanel.png");
     engine_->SetRenderer(&renderer_);
 }
+
+namespace {
+TEST_F(MainScreenTest, GemsWonFlyToTheCounterWhichHoldsItsAmountUntilTheyLand) {
+    const std::string counter = "UI/Game/TopPanel/HardMoney/Text";
+    player_->SetMoneyHard(BigInt(10), true);
+    Frames(2);
+    ASSERT_EQ(UI::TextOf(Get(counter)), "10") << "set by force: at once";
+
+    engine::Input::Get().OnPointerMove({270, 1200});  // where the player last was
+    Frames(1);
+    player_->SetMoneyHard(BigInt(25), false);
+    Frames(3);
+    EXPECT_EQ(UI::TextOf(Get(counter)), "10") << "the old amount while the gem flies";
+    EXPECT_EQ(Get(counter).Children().size(), 1u) << "the gem flies to the counter";
+    int frames = 3;
+    while (UI::TextOf(Get(counter)) != "25" && frames < 120) {
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 30, 2) << "half a second of flight";
+    Frames(3);
+    EXPECT_EQ(Get(counter).Children().size(), 0u) << "the gem went back to its pool";
+    EXPECT_GT(Get(counter).rect.scale.x, 1.0f) << "the counter pulses";
+    Frames(30);
+    EXPECT_FLOAT_EQ(Get(counter).rect.scale.x, 1.0f);
+
+    player_->SetMoneyHard(BigInt(5), false);
+    Frames(1);
+    EXPECT_EQ(UI::TextOf(Get(counter)), "5") << "spent gems show at once";
+}
+}  // namespace
+
+namespace {
+TEST_F(MainScreenTest, TheUpgradeTabCountsTheExchangeLevelsWithinReach) {
+    engine::GameObject& badge = Get("UI/Game/TabBar/Upgrade/Badge");
+    Frames(1);
+    EXPECT_FALSE(UI::IsShown(badge));
+    planet_->GetStageResources(1)->SetValue(BigInt(5'000'001));
+    Frames(1);
+    EXPECT_TRUE(UI::IsShown(badge));
+    EXPECT_EQ(UI::TextOf(Get("UI/Game/TabBar/Upgrade/Badge/Text")), "2");
+    planet_->GetStageResources(1)->SetValue(BigInt(0));
+    Frames(1);
+    EXPECT_FALSE(UI::IsShown(badge));
+}
+}  // namespace
