@@ -13,6 +13,9 @@
 #include "game/ui/UIGame.h"
 #include "game/ui/moneybox/UIMoneyBox.h"
 #include "game/ui/UILoader.h"
+#include "game/ui/popups/UINotEnoughMoney.h"
+#include "game/ui/popups/UIResourceExchangePopup.h"
+#include "game/ui/settings/UISettingsPopup.h"
 
 namespace zaridid {
 
@@ -37,6 +40,10 @@ void BuildPreload(engine::Scene& scene) {
     engine::GameObject& ui = scene.CreateObject("UI");
     ui.AddComponent<engine::Canvas>();
     UIGame::Build(ui);
+    // The popups the screens open; each starts hidden and binds to its UICore field.
+    UISettingsPopup::Build(ui);
+    UIResourceExchangePopup::Build(ui);
+    UINotEnoughMoney::Build(ui);
     // Until the advertising layer lands, the doubled money box plays the stand-in video.
     auto& video = ui.AddComponent<RewardedVideoStandIn>();
     BuildMoneyBox(ui, &video);

@@ -2,6 +2,8 @@
 //
 //   Core::Audio()->PlayLobbyTheme();          // one of the settings' lobby clips
 //   Core::Audio()->PlayClick();               // what every Button plays when tapped
+//   Core::Audio()->PlayUI(UISoundType::ExchangeBuy);
+//   SetClickSound(produceButton, UISoundType::ManufactureProduceBtnClick);  // instead of the click
 //
 // With no audio device the engine's mixer is silent and so is this; nothing else changes.
 #pragma once
@@ -10,17 +12,52 @@
 
 #include "engine/core/Object.h"
 
+namespace engine {
+class Button;
+}
+
 namespace zaridid {
+
+enum class UISoundType {
+    Click = 0,
+    PopupShow = 1,
+    PopupHide = 2,
+    ManufactureProduceBtnClick = 3,
+    ManufactureGetXPClick = 4,
+    ManufactureClick = 5,
+    StoreBuy = 6,
+    ExchangeBuy = 7,
+    TimeRewind = 8,
+    ChestRewardDrop = 9,
+    ChestRewardDisappear = 10,
+    CardUpgradeBtnClick = 11,
+    UpgradeSfx = 12,
+    DialogAppear = 13,
+    DialogTalk = 14,
+    DialogLaugth = 15,
+    ExperienceCollision = 16
+};
 
 class AudioManager : public engine::Component {
 public:
     // Played when the settings asset names no lobby clip.
     static constexpr const char* LobbyMusic = "Audio/Music/lobby";
 
-    // Also makes every Button play one of the settings' click sounds.
+    static constexpr const char* MusicVolumeKey = "SettingsMusicVolume";
+    static constexpr const char* SoundVolumeKey = "SettingsSoundVolume";
+
+    // Also makes every Button play one of the settings' click sounds, and applies the
+    // stored mute states.
     void Init();
+    // Muting persists in the preferences (volume 0 or 1) and outlives a reset of progress.
+    void MuteMusic(bool shouldMute);
+    void MuteSound(bool shouldMute);
+    static bool IsMusicMuted();
+    static bool IsSoundMuted();
     void PlayLobbyTheme();
     void PlayClick();
+    // The settings' clip for the type (a random one of a list); any other value plays nothing.
+    void PlayUI(UISoundType type);
     void PlayMusic(const std::string& clip);
     void PlaySound(const std::string& clip);
     bool Inited() const { return inited_; }
@@ -29,5 +66,9 @@ private:
     void OnDestroy() override;
     bool inited_ = false;
 };
+
+// The button plays `type` on every tap in place of the common click; nothing while the game
+// has no audio service yet.
+void SetClickSound(engine::Button& button, UISoundType type);
 
 }  // namespace zaridid

@@ -1,8 +1,17 @@
 #include "game/ui/UIBase.h"
 
 #include "engine/core/Log.h"
+#include "game/core/Core.h"
+#include "game/localization/AudioManager.h"
 
 namespace zaridid {
+
+namespace {
+void PlayPopupSound(UIBase::AnimationType type, UISoundType sound) {
+    if (type != UIBase::AnimationType::Popup) return;
+    if (AudioManager* audio = Core::Audio()) audio->PlayUI(sound);
+}
+}  // namespace
 
 void UIBase::Prepare() {
     if (inited_) return;
@@ -23,6 +32,7 @@ void UIBase::Show() {
     if (active_) return;
     gameObject().SetActive(true);
     active_ = true;
+    PlayPopupSound(animType, UISoundType::PopupShow);
     cnvGroup_->interactable = true;
     cnvGroup_->blocksRaycasts = true;
     if (instaShow) {
@@ -40,6 +50,7 @@ void UIBase::Hide() {
     Prepare();
     if (!active_) return;
     active_ = false;
+    if (!preparing_) PlayPopupSound(animType, UISoundType::PopupHide);
     const char* clip = animType == AnimationType::Popup ? "PopupHide" : "SimpleHide";
     if (animateHide && !preparing_ && anim_ && anim_->HasClip(clip) && gameObject().ActiveInHierarchy()) {
         // Gone for the player at once; the object goes when the clip ends, unless shown again.

@@ -41,7 +41,8 @@ ButtonSkin SkinFor(ButtonStyle style) {
 }
 
 // Draws nothing itself: just before the shadow label beside it draws, it copies the
-// caption's words into it, so a caption set at any point of the frame keeps its shadow.
+// caption's words and layout into it, so a caption set (or resized by its owner) at any
+// point keeps a shadow that lies exactly under it.
 class CaptionShadow : public Graphic {
 public:
     Handle<Text> caption, shadow;
@@ -49,7 +50,18 @@ public:
     void Draw(Renderer&, const Rect&, float, float) override {
         Text* c = caption.Get();
         Text* s = shadow.Get();
-        if (c && s) s->SetText(c->GetText());
+        if (!c || !s) return;
+        s->SetText(c->GetText());
+        s->fontSize = c->fontSize;
+        s->bold = c->bold;
+        s->family = c->family;
+        s->alignment = c->alignment;
+        s->verticalAlignment = c->verticalAlignment;
+        s->wrap = c->wrap;
+        s->overflow = c->overflow;
+        s->autoSize = c->autoSize;
+        s->minFontSize = c->minFontSize;
+        s->maxFontSize = c->maxFontSize;
     }
 };
 
@@ -96,6 +108,16 @@ Button& TextButton(GameObject& parent, std::string name, std::string_view captio
     // Centred on the button's face, above the lip at its bottom.
     label.gameObject().rect.Stretch(36, 0, 36, 12);
     return b;
+}
+
+void SetButtonStyle(Button& b, ButtonStyle style) {
+    ButtonSkin skin = SkinFor(style);
+    b.normalSprite = skin.normal->path;
+    b.pressedSprite = skin.pressed->path;
+    if (auto* image = b.gameObject().GetComponent<Image>(); image && b.CurrentState() == Button::State::Normal)
+        image->sprite = skin.normal->path;
+    if (GameObject* label = b.gameObject().Find("Label"))
+        if (auto* text = label->GetComponent<Text>()) text->color = Palette::Get(skin.textColor);
 }
 
 Button& IconButton(GameObject& parent, std::string name, std::string_view iconSprite) {

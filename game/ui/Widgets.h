@@ -78,6 +78,8 @@ engine::Text& Label(engine::GameObject& parent, std::string name, std::string_vi
 // A skinned button with a caption child "Label"; disabled it shows the disabled skin.
 engine::Button& TextButton(engine::GameObject& parent, std::string name, std::string_view caption,
                            ButtonStyle style = ButtonStyle::Primary, float fontSize = 56);
+// Restyles a TextButton (an on/off toggle, the chosen one of a row).
+void SetButtonStyle(engine::Button& button, ButtonStyle style);
 // A round button (kMinTouch across) with an icon child "Icon".
 engine::Button& IconButton(engine::GameObject& parent, std::string name, std::string_view iconSprite);
 

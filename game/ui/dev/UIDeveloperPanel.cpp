@@ -46,15 +46,6 @@ const char* SpeedName(size_t i) {
     return kNames[i];
 }
 
-void SetButtonStyle(engine::Button& b, bool accent) {
-    const SkinSprite& normal = accent ? Skin::ButtonAccent : Skin::ButtonSecondary;
-    b.normalSprite = normal.path;
-    b.pressedSprite = accent ? Skin::ButtonAccentPressed.path : Skin::ButtonSecondaryPressed.path;
-    if (auto* image = b.gameObject().GetComponent<engine::Image>(); image && b.CurrentState() == engine::Button::State::Normal)
-        image->sprite = normal.path;
-    if (auto* label = b.gameObject().GetComponentInChildren<engine::Text>(true))
-        label->color = Palette::Get(accent ? "background_deep" : "text_primary");
-}
 }  // namespace
 
 void UIDeveloperPanel::Follow(bool developerMode) {
@@ -190,7 +181,7 @@ double UIDeveloperPanel::ClockSpeed() const {
 void UIDeveloperPanel::ShowSpeed(double factor) {
     shownSpeed_ = factor;
     for (size_t i = 0; i < kSpeeds.size(); ++i)
-        if (auto* b = speedButtons_[i].Get()) SetButtonStyle(*b, kSpeeds[i] == factor);
+        if (auto* b = speedButtons_[i].Get()) Widgets::SetButtonStyle(*b, kSpeeds[i] == factor ? ButtonStyle::Accent : ButtonStyle::Secondary);
     sinceOverlay_ = kOverlayPeriod;  // the overlay tells the new speed on this frame
 }
 

@@ -11,12 +11,14 @@
 #include "game/config/ManufacturesData.h"
 #include "game/core/Core.h"
 #include "game/economy/NUtils.h"
+#include "game/localization/AudioManager.h"
 #include "game/localization/Localization.h"
 #include "game/model/ManufactureSave.h"
 #include "game/model/PlanetSave.h"
 #include "game/model/PlayerData.h"
 #include "game/ui/Palette.h"
 #include "game/ui/Widgets.h"
+#include "game/ui/popups/PopupText.h"
 
 namespace zaridid {
 
@@ -161,13 +163,19 @@ UIManufactureCell& UIManufactureCell::Build(GameObject& parent, std::string name
     c.produce_ = &produce;
     c.produceObj_ = &produce.gameObject();
     produce.onClick.Add([&c] { c.OnManufactureButtonClick(); });
+    SetClickSound(produce, UISoundType::ManufactureProduceBtnClick);
 
     engine::Button& collect = Widgets::TextButton(cell, "CollectXp", "", ButtonStyle::Accent, 40);
-    collect.gameObject().rect.SetFixed({1, 0}, {-110, 120}, {196, 150});
+    // Right of the bars (they end 172 short of the cell's right edge), never over them.
+    collect.gameObject().rect.SetFixed({1, 0}, {-90, 120}, {148, 150});
     c.collect_ = &collect;
     c.collectObj_ = &collect.gameObject();
     c.collectText_ = collect.gameObject().Find("Label")->GetComponent<Text>();
+    c.collectText_->gameObject().rect.Stretch(14, 0, 14, 12);
+    c.collectText_->autoSize = true;  // "+12.5K XP" late in a run
+    c.collectText_->minFontSize = 24;
     collect.onClick.Add([&c] { c.OnExperienceButtonClick(); });
+    SetClickSound(collect, UISoundType::ManufactureGetXPClick);
 
     engine::Button& buy = Widgets::TextButton(cell, "Buy", "", ButtonStyle::Primary, 44);
     buy.gameObject().rect.SetFixed({0, 0}, {0, 0}, {0, 0});
@@ -179,6 +187,7 @@ UIManufactureCell& UIManufactureCell::Build(GameObject& parent, std::string name
     c.buyText_->minFontSize = 28;
     c.buyText_->maxFontSize = 44;
     buy.onClick.Add([&c] { c.OnBuyResourcesButtonClick(); });
+    SetClickSound(buy, UISoundType::ManufactureClick);
 
     // The price of the chosen quantity, under the icon.
     GameObject& price = cell.CreateChild("Price");
@@ -336,7 +345,10 @@ void UIManufactureCell::Fly(const char* pool, GameObject& from) {
     fx->rect.SetFixed({0, 0}, start, {96, 96});
     fx->rect.scale = {1, 1};
     engine::GameObject* moving = fx;
-    engine::Tween::Move(*fx, end, 0.6f).SetEase(engine::Ease::InCirc).OnComplete([moving] { Core::ReturnToPool(moving); });
+    engine::Tween::Move(*fx, end, 0.6f).SetEase(engine::Ease::InCirc).OnComplete([moving] {
+        Core::ReturnToPool(moving);
+        if (AudioManager* audio = Core::Audio()) audio->PlayUI(UISoundType::ExperienceCollision);
+    });
     engine::Tween::Scale(*fx, 0.8f, 0.6f).SetEase(engine::Ease::OutExpo);
 }
 
@@ -388,9 +400,10 @@ void UIManufactureCell::Refresh() {
     bool waiting = ManufacturePurchase::PendingExperienceLevels(s) != 0;
     collectObj_->SetActive(waiting && !locked);
     collect_->SetInteractable(waiting);
-    if (waiting) {
+    if (waiting && pending != shownPending_) {
+        shownPending_ = pending;
         NUtils::FormatMoney(BigInt(pending), scratch_);
-        SetText(collectText_.Get(), shownCollect_, "+" + scratch_ + " XP");
+        SetText(collectText_.Get(), shownCollect_, popups::FormatFirst(Loc("main_collect_xp"), scratch_));
     }
     produceObj_->SetActive(ManufacturePurchase::CanStartProduction(s));
     // 8. Buy button and the price of the chosen quantity.

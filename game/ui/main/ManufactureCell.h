@@ -91,6 +91,8 @@ private:
     std::string shownName_, shownTime_, shownYield_, shownCount_, shownBuy_, shownCollect_, shownPrice_, shownRequired_,
         shownOpen_;
     std::string scratch_;
+    // The experience waiting, as last written on the collect button (-1: not yet).
+    int64_t shownPending_ = -1;
     int shownPriceColour_ = -1;
     const InGamePrice* shownPriceUnit_ = nullptr;
 };

@@ -249,6 +249,9 @@ bool UIGameMiddlePanelController::TryBuildStages() {
         tab.button = &tabButton;
         tab.countText = tabButton._text.Get();
         tab.icon = tabButton.gameObject().Find("Icon")->GetComponent<engine::Image>();
+        // The row runs to the screen's edge: the badge sits further in than on other tabs,
+        // so the last stage's badge is not cut off.
+        if (GameObject* badge = tabButton.gameObject().Find("Badge")) badge->rect.SetFixed({1, 0}, {-28, 12}, {72, 72});
         int id = stage.id;
         tabButton.AddListener([this, id] { SelectStage(id); });
         tabs_.emplace_back(&tab);

@@ -151,6 +151,12 @@ UIMoneyBox& BuildMoneyBox(GameObject& root, IRewardedVideo* rewardedVideo) {
     adIcon.rect.SetFixed({0, 0.5f}, {62, -6}, {64, 64});
     // The caption centres in what the icon leaves free.
     x2.gameObject().Find("Label")->rect.Stretch(96, 0, 24, 12);
+    // Some languages say "take twice" in twice the letters: shrink rather than run under the icon.
+    for (engine::Button* b : {&take, &x2}) {
+        engine::Text& label = *b->gameObject().Find("Label")->GetComponent<engine::Text>();
+        label.autoSize = true;
+        label.minFontSize = 30;
+    }
     auto& adImage = adIcon.AddComponent<engine::Image>();
     adImage.sprite = "Sprites/Icons/ads";
     adImage.raycastTarget = false;

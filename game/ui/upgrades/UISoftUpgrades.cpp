@@ -8,6 +8,7 @@
 #include "fmt/format.h"
 #include "game/config/GameData.h"
 #include "game/core/Core.h"
+#include "game/localization/AudioManager.h"
 #include "game/economy/NUtils.h"
 #include "game/localization/Localization.h"
 #include "game/model/PlayerData.h"
@@ -180,7 +181,11 @@ UISoftUpgrades& BuildSoftUpgradesPage(GameObject& parent) {
     perSecond.gameObject().rect.Stretch(40, 110, 40, 130);
     engine::Text& desc = Widgets::Label(header, "Description", Loc("upgrades_desc"), 36, "text_secondary");
     desc.wrap = true;
-    desc.gameObject().rect.Stretch(60, 210, 60, 24);
+    // Two lines in every language; Thai marks below the line need the last few units of the
+    // panel, and a longer translation shrinks instead of running over the frame.
+    desc.autoSize = true;
+    desc.minFontSize = 28;
+    desc.gameObject().rect.Stretch(48, 204, 48, 14);
 
     auto list = Widgets::VerticalList(page, "List", 20);
     list.scroll->gameObject().rect.Stretch(24, 350, 24, 24);
@@ -224,6 +229,7 @@ UISoftUpgrades& BuildSoftUpgradesPage(GameObject& parent) {
         cell.buttonText = buy.gameObject().Find("Label")->GetComponent<engine::Text>();
         // Wired here, so the page works wherever it is placed, with or without UICore::Init.
         buy.onClick.Add([c = &cell] { c->Buy(); });
+        SetClickSound(buy, UISoundType::ExchangeBuy);
         cells.push_back(&cell);
     }
 

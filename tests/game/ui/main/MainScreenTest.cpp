@@ -12,6 +12,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIDriver.h"
 #include "game/config/GameData.h"
+#include "game/config/GameSettings.h"
+#include "game/localization/AudioManager.h"
+#include "game/localization/Localization.h"
+#include "engine/platform/Prefs.h"
 #include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/core/ScenesLoader.h"
@@ -292,5 +296,55 @@ TEST_F(MainScreenTest, TheUpgradeTabCountsTheExchangeLevelsWithinReach) {
     planet_->GetStageResources(1)->SetValue(BigInt(0));
     Frames(1);
     EXPECT_FALSE(UI::IsShown(badge));
+}
+}  // namespace
+
+namespace {
+TEST_F(MainScreenTest, CellButtonsPlayTheirOwnSoundsInsteadOfTheClick) {
+    const GameSettings& settings = *Core::GameSettings();
+    ASSERT_FALSE(settings.Audio.ManufactureProduceBtnClick.empty());
+    audio_.ClearPlayed();
+    Click(std::string(kCell1) + "/Produce");
+    EXPECT_EQ(audio_.PlayedSounds(), std::vector<std::string>{settings.Audio.ManufactureProduceBtnClick});
+
+    audio_.ClearPlayed();
+    Click("UI/Game/TopPanel/Settings");  // any other button: the common click, then the popup
+    ASSERT_EQ(audio_.PlayedSounds().size(), 2u);
+    EXPECT_NE(std::find(settings.Audio.Clicks.begin(), settings.Audio.Clicks.end(), audio_.PlayedSounds()[0]),
+              settings.Audio.Clicks.end());
+    EXPECT_NE(std::find(settings.Audio.PopupShow.begin(), settings.Audio.PopupShow.end(), audio_.PlayedSounds()[1]),
+              settings.Audio.PopupShow.end());
+}
+}  // namespace
+
+namespace {
+TEST_F(MainScreenTest, TheSettingsPopupMutesSoundAndMusicAndRemembersIt) {
+    const std::string sound = "UI/Settings/Frame/Content/Sound/Toggle";
+    const std::string music = "UI/Settings/Frame/Content/Music/Toggle";
+    Click("UI/Game/TopPanel/Settings");
+    Frames(30);
+    ASSERT_TRUE(UI::IsShown(Get("UI/Settings")));
+    const std::string on = Core::Localizator()->Get("settings_on"), off = Core::Localizator()->Get("settings_off");
+    EXPECT_EQ(UI::TextOf(Get(sound + "/Label")), on);
+
+    Click(sound);
+    EXPECT_EQ(engine::Prefs::GetFloat(AudioManager::SoundVolumeKey, 1), 0.0f);
+    EXPECT_EQ(audio_.Volume(engine::AudioGroup::Sounds), 0.0f);
+    EXPECT_EQ(audio_.Volume(engine::AudioGroup::Music), 1.0f) << "music is its own setting";
+    EXPECT_EQ(UI::TextOf(Get(sound + "/Label")), off);
+    Click(music);
+    EXPECT_EQ(audio_.Volume(engine::AudioGroup::Music), 0.0f);
+    Click(sound);
+    EXPECT_EQ(audio_.Volume(engine::AudioGroup::Sounds), 1.0f);
+    EXPECT_EQ(UI::TextOf(Get(sound + "/Label")), on);
+
+    engine::Input::Get().OnBack();
+    Frames(30);
+    EXPECT_FALSE(UI::IsShown(Get("UI/Settings")));
+    // The level button opens the same popup, showing the stored states.
+    Click("UI/Game/TopPanel/Level");
+    Frames(30);
+    EXPECT_TRUE(UI::IsShown(Get("UI/Settings")));
+    EXPECT_EQ(UI::TextOf(Get(music + "/Label")), off);
 }
 }  // namespace

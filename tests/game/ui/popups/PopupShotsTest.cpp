@@ -16,6 +16,9 @@
 #include "game/ui/popups/UIInventoryWindow.h"
 #include "game/ui/popups/UINotEnoughMoney.h"
 #include "game/ui/popups/UIResourceExchangePopup.h"
+#include "game/ui/settings/UISettingsPopup.h"
+#include "game/localization/AudioManager.h"
+#include "engine/platform/Prefs.h"
 #include "tests/game/model/EconomyFixture.h"
 
 using namespace zaridid;
@@ -149,4 +152,13 @@ TEST_F(PopupShotsTest, Inventory) {
     w.Show();
     Shoot("inventory");
     EXPECT_EQ(w.RowCount(), 4);
+}
+
+TEST_F(PopupShotsTest, Settings) {
+    auto& w = UISettingsPopup::Build(*ui_);
+    Prepare();
+    engine::Prefs::SetFloat(AudioManager::MusicVolumeKey, 0);  // music off, sound on
+    w.Show();
+    Shoot("settings");
+    EXPECT_TRUE(w.Active());
 }

@@ -1,0 +1,231 @@
+// The game's screenshot set, for people to look at: the real game started in English,
+// Japanese and Thai, drawn by the software renderer at phone size. With ZARIDID_UI_SHOTS
+// naming a folder each language writes <lang>-<n>-<what>.png there:
+//   1 new-game         the main screen early in a new game
+//   2 all-stages       a late game: every stage open, big numbers
+//   3 scrolled-list    the first stage's cell list scrolled part way down
+//   4 upgrades         the "Upgrade" tab
+//   5 money-box        the welcome-back box after an absence
+//   6 not-enough-money the "not enough gems" window
+// Only cheap checks that each picture shows what it is meant to; no pixel is compared.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "engine/audio/null/NullAudio.h"
+#include "engine/core/Clock.h"
+#include "engine/platform/DeviceInfo.h"
+#include "engine/platform/Resources.h"
+#include "engine/render/sdl/SdlRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UIDriver.h"
+#include "game/config/GameData.h"
+#include "game/core/Core.h"
+#include "game/core/GameManager.h"
+#include "game/core/Scenes.h"
+#include "game/core/ScenesLoader.h"
+#include "game/economy/OfflineIncome.h"
+#include "game/localization/Localization.h"
+#include "game/model/PlayerData.h"
+#include "game/services/SocialSdk.h"
+#include "game/ui/UICore.h"
+#include "game/ui/UIGame.h"
+#include "game/ui/main/StageTabs.h"
+#include "game/ui/main/TabBar.h"
+#include "game/ui/moneybox/UIMoneyBox.h"
+#include "game/ui/popups/UINotEnoughMoney.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace zaridid;
+namespace UI = engine::UIDriver;
+
+namespace {
+
+class ShotSetTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        const char* dir = std::getenv("ZARIDID_UI_SHOTS");
+        if (!dir || !*dir) GTEST_SKIP() << "ZARIDID_UI_SHOTS is not set";
+        if (!engine::Resources::FindFile("Data/Manufactures", {".json"})) GTEST_SKIP() << "no game data";
+        dir_ = dir;
+    }
+    void TearDown() override {
+        if (started_) {
+            engine_->Scenes().UnloadAll();
+            Core::ResetRegistry();
+            engine::Clock::Install(nullptr);
+            engine_->SetRenderer(nullptr);
+        }
+        // The language override is process-wide: later tests get the device's own again.
+        engine::DeviceInfo::OverrideLocale("");
+        EngineTest::TearDown();
+    }
+
+    // Starts the real game in a language, on the software renderer.
+    void Start(const std::string& lang) {
+        lang_ = lang;
+        engine::DeviceInfo::OverrideLocale(lang);
+        Core::ResetRegistry();
+        SocialSdk::Reset();
+        sdl_ = engine::SdlRenderer::Offscreen(540, 960);
+        ASSERT_NE(sdl_, nullptr);
+        engine_->SetRenderer(sdl_.get());
+        engine_->SetAudio(&audio_);
+        engine_->onDraw.Add([](engine::Renderer& r) { engine::Canvas::DrawAll(r, engine::Color::Hex(0x05060F)); });
+        RegisterScenes();
+        engine::Clock::Install(&clock_);
+        started_ = true;
+        engine_->Scenes().LoadSceneAsync(ScenesLoader::First);
+        for (int n = 0; n < 900 && !(Core::Initialized() && GameManager::IsGameLoaded); ++n) Frame(1.0f / 60);
+        ASSERT_TRUE(Core::Initialized()) << Core::StartupError();
+        Frames(10);
+        player_ = Core::Player();
+        planet_ = player_->PlanetsSave.CurrentPlanet();
+        ASSERT_NE(planet_, nullptr);
+    }
+    // One frame; the device clock follows game time.
+    void Frame(float dt) {
+        engine_->Frame(dt);
+        played_ += dt;
+        clock_.Set(start_ + std::llround(played_ * engine::Clock::TICKS_IN_SECOND));
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame(1.0f / 60);
+    }
+    void Shoot(int n, const std::string& what) {
+        Frames(40);  // past every show clip
+        EXPECT_TRUE(sdl_->SavePng(dir_ + "/" + lang_ + "-" + std::to_string(n) + "-" + what + ".png"));
+    }
+    bool Shown(const std::string& path) {
+        engine::GameObject* obj = UI::Find(path);
+        return obj && UI::IsShown(*obj);
+    }
+    const GameData& Config() { return *Core::GameData(); }
+
+    // A player some weeks in: every stage open, every manufacture owned in numbers, stage
+    // amounts in the hundreds of trillions and beyond.
+    void LateGame() {
+        int level = 1;
+        for (const ManufactureData& m : Config().Manufactures.manufactures) level = std::max(level, m.unlockAtLevel);
+        planet_->currentLevel = level + 3;
+        BigInt amount = BigInt::Parse("487000000000000");
+        for (auto& stage : planet_->stageResources) {
+            stage->UnlockStageResource();
+            stage->SetValue(amount);
+            amount = amount * BigInt(1734);
+        }
+        int k = 0;
+        for (auto& m : *planet_->manufactures) {
+            m->isLocked = false;
+            m->SetValue(BigInt(int64_t(3 + (9173 * (k + 7)) % 2400)));
+            // Collected up to the count, but one of each stage still has a level waiting.
+            int reached = m->GetReachedExperienceLevel();
+            m->experienceLevel = m->maximumReachedLevel = (k % 6 == 2) ? std::max(1, reached - 1) : reached;
+            ++k;
+        }
+        BigInt soft = BigInt::Parse("93400000000000000000");
+        player_->SetMoneySoft(soft);
+        player_->SetTempMoneySoft(soft);
+        player_->SetMoneyHard(BigInt(12480), true);
+        player_->SetMoneyExperience(BigInt(48750));
+        player_->SetTempMoneyExperience(BigInt(48750));
+        Frames(5);
+    }
+
+    UIGameMiddlePanelController& Page() { return *Core::UI()->gameplayWindow.Get(); }
+    TabBar& Tabs() { return *Core::UI()->game->GetTabBar(); }
+
+    void ShootAll(const std::string& lang, Localization::PseudoLanguage expected) {
+        Start(lang);
+        if (HasFatalFailure()) return;
+        ASSERT_NE(Core::Localizator(), nullptr);
+        ASSERT_EQ(Core::Localizator()->CurrentLang(), expected) << "the game started in " << lang;
+
+        // 1. Early in a new game: one tap on the first factory, its first output delivered.
+        UI::Click("UI/Game/Main/Stages/Stage1/List/Content/Cell_1/Produce");
+        Frames(60);
+        EXPECT_TRUE(Shown("UI/Game/Main/Stages/Stage1/List/Content/Cell_1"));
+        Shoot(1, "new-game");
+
+        // 2. Late: every tab open, big numbers.
+        LateGame();
+        Page().SelectStage(3);
+        Frames(30);
+        for (int id = 1; id <= 5; ++id) {
+            ASSERT_NE(Page().GetTab(id), nullptr) << id;
+            EXPECT_FALSE(Page().GetTab(id)->Locked()) << "stage " << id;
+        }
+        EXPECT_FALSE(Shown("UI/Game/Main/LockPanel"));
+        Shoot(2, "all-stages");
+
+        // 3. The first stage's list part way down.
+        Page().SelectStage(1);
+        Frames(5);
+        engine::GameObject* list = UI::Find("UI/Game/Main/Stages/Stage1/List");
+        ASSERT_NE(list, nullptr);
+        auto* scroll = list->GetComponent<engine::ScrollRect>();
+        ASSERT_NE(scroll, nullptr);
+        scroll->SetNormalizedPosition({0, 0.55f});
+        Frames(5);
+        EXPECT_GT(scroll->NormalizedPosition().y, 0.3f) << "the list is long enough to scroll";
+        Shoot(3, "scrolled-list");
+        scroll->SetNormalizedPosition({0, 0});
+
+        // 4. The soft upgrades, with every stage open.
+        ASSERT_TRUE(Tabs().Select("Upgrade"));
+        Frames(5);
+        EXPECT_TRUE(Shown("UI/Game/UpgradesPage/SoftUpgrades/List/Content/Cell5"));
+        Shoot(4, "upgrades");
+        ASSERT_TRUE(Tabs().Select("Main"));
+
+        // 5. Back after three hours: the money box.
+        UIMoneyBox* box = Core::UI()->moneyBox.Get();
+        ASSERT_NE(box, nullptr);
+        OfflineIncomeOffer offer;
+        offer.show = true;
+        offer.seconds = 3 * 3600 + 17;
+        offer.amount = BigInt::Parse("2716000000000000000");
+        ASSERT_TRUE(box->Open(offer));
+        Shoot(5, "money-box");
+        EXPECT_TRUE(Shown("UI/MoneyBox"));
+        box->onClickTake();
+        Frames(30);
+
+        // 6. Not enough gems, with a handful left, as a store screen opens it. Where the game
+        // does not build the window yet it is built here the same way, under the UI root.
+        player_->SetMoneyHard(BigInt(15), true);
+        UINotEnoughMoney* w = Core::UI()->notEnoughHardMoney.Get();
+        if (!w) {
+            engine::GameObject* root = UI::Find("UI");
+            ASSERT_NE(root, nullptr);
+            w = &UINotEnoughMoney::Build(*root);
+            w->BindTo(*Core::UI());
+            w->Init();
+        }
+        w->Show();
+        EXPECT_TRUE(w->Active());
+        Shoot(6, "not-enough-money");
+    }
+
+    std::string dir_, lang_;
+    std::unique_ptr<engine::SdlRenderer> sdl_;
+    engine::NullAudioMixer audio_;
+    int64_t start_ = engine::Clock::UNIX_EPOCH_TICKS + int64_t(1'900'000'000) * engine::Clock::TICKS_IN_SECOND;
+    engine::ManualClock clock_{start_};
+    double played_ = 0;
+    bool started_ = false;
+    PlayerData* player_ = nullptr;
+    PlanetSave* planet_ = nullptr;
+};
+
+}  // namespace
+
+using Lang = Localization::PseudoLanguage;
+TEST_F(ShotSetTest, English) { ShootAll("en", Lang::English); }
+TEST_F(ShotSetTest, Japanese) { ShootAll("ja", Lang::Japanese); }
+TEST_F(ShotSetTest, Thai) { ShootAll("th", Lang::Thai); }
