@@ -4,66 +4,30 @@
 
 #include <cmath>
 
-#include "engine/audio/null/NullAudio.h"
 #include "engine/core/Clock.h"
-#include "engine/render/null/NullRenderer.h"
 #include "game/config/GameData.h"
 #include "game/core/Core.h"
 #include "game/core/GameManager.h"
-#include "game/core/ScenesLoader.h"
-#include "game/core/Scenes.h"
 #include "game/economy/NUtils.h"
 #include "game/model/PlayerData.h"
 #include "game/model/ProductionRules.h"
-#include "game/services/SocialSdk.h"
 #include "tests/game/config/ConfigTestSupport.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 using namespace zaridid;
 
 namespace {
-class EconomyGameRunTest : public testing_support::EngineTest {
+class EconomyGameRunTest : public testing_support::GameTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Core::ResetRegistry();
-        SocialSdk::Reset();
-        engine_->SetRenderer(&renderer_);
-        engine_->SetAudio(&audio_);
-        RegisterScenes();
-        engine::Clock::Install(&clock_);
-    }
-    void TearDown() override {
-        engine_->Scenes().UnloadAll();
-        Core::ResetRegistry();
-        engine::Clock::Install(nullptr);
-        EngineTest::TearDown();
-    }
     int Play(double seconds);
-    // One frame of a headless run: the device clock follows game time.
-    void Frame(float dt) {
-        engine_->Frame(dt);
-        played_ += dt;
-        clock_.Set(start_ + std::llround(played_ * engine::Clock::TICKS_IN_SECOND));
-    }
-    engine::NullRenderer renderer_{540, 960};
-    engine::NullAudioMixer audio_;
-    int64_t start_ = engine::Clock::UNIX_EPOCH_TICKS + int64_t(1'900'000'000) * engine::Clock::TICKS_IN_SECOND;
-    engine::ManualClock clock_{start_};
-    double played_ = 0;
 };
 }  // namespace
 
 // Plays `seconds` from the start-up on, tapping the first manufacture of stage 1 whenever it
 // is free, as its cell allows; returns the taps.
 int EconomyGameRunTest::Play(double seconds) {
-    engine_->Scenes().LoadSceneAsync(ScenesLoader::First);
-    for (int n = 0; n < 600 && !Core::Initialized(); ++n) Frame(1.0f / 60);
-    if (!Core::Initialized()) {
-        ADD_FAILURE() << "the game did not start: " << Core::StartupError();
-        return 0;
-    }
-    EXPECT_TRUE(GameManager::IsGameLoaded);
+    StartGame();
+    if (HasFatalFailure() || IsSkipped()) return 0;
     PlanetSave& planet = *Core::Player()->PlanetsSave.CurrentPlanet();
     const GameData& config = *Core::GameData();
     int firstId = config.StageResources.GetStageResourceById(1)->manufactures.front();

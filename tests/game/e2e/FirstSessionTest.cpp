@@ -9,22 +9,17 @@
 #include <cstdio>
 #include <map>
 
-#include "engine/audio/null/NullAudio.h"
 #include "engine/core/Clock.h"
 #include "engine/platform/Resources.h"
-#include "engine/render/null/NullRenderer.h"
 #include "engine/ui/UIDriver.h"
 #include "game/config/GameData.h"
 #include "game/core/Core.h"
 #include "game/core/GameManager.h"
-#include "game/core/Scenes.h"
-#include "game/core/ScenesLoader.h"
 #include "game/economy/NUtils.h"
 #include "game/economy/StageUnlock.h"
 #include "game/model/PlayerData.h"
-#include "game/services/SocialSdk.h"
 #include "tests/game/save/SaveTestSupport.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 using namespace zaridid;
 namespace UI = engine::UIDriver;
@@ -38,55 +33,22 @@ std::string CellPath(int stage, int k) {
     return "UI/Game/Main/Stages/Stage" + std::to_string(stage) + "/List/Content/Cell_" + std::to_string(k);
 }
 
-class FirstSessionTest : public testing_support::EngineTest {
+class FirstSessionTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        if (!engine::Resources::FindFile("Data/Manufactures", {".json"})) GTEST_SKIP() << "no game data";
+        GameTest::SetUp();
+        if (!HasGameData()) GTEST_SKIP() << "no game data";
         folder_ = std::make_unique<save_test::TempDataFolder>();
-        engine::Clock::Install(&clock_);
         StartGame();
     }
     void TearDown() override {
         StopGame();
-        engine_ = std::make_unique<engine::Engine>();
-        engine::Clock::Install(nullptr);
         folder_.reset();
-        EngineTest::TearDown();
+        GameTest::TearDown();
     }
 
-    // A launch of the app: start-up scenes up to the game screen.
-    void StartGame() {
-        if (!engine_) engine_ = std::make_unique<engine::Engine>();
-        Core::ResetRegistry();
-        SocialSdk::Reset();
-        engine_->SetRenderer(&renderer_);
-        engine_->SetAudio(&audio_);
-        RegisterScenes();
-        engine_->Scenes().LoadSceneAsync(ScenesLoader::First);
-        for (int n = 0; n < 900 && !(Core::Initialized() && GameManager::IsGameLoaded); ++n) Frame(1.0f / 60);
-        ASSERT_TRUE(Core::Initialized()) << Core::StartupError();
-        for (int i = 0; i < 10; ++i) Frame(1.0f / 60);
-    }
-    // The player closes the app: the quit saves, then everything goes.
-    void StopGame() {
-        if (!engine_) return;
-        engine_->onQuit.Raise();
-        engine_->Scenes().UnloadAll();
-        Core::ResetRegistry();
-        engine_.reset();
-        engine::SceneManager::ClearRegistry();
-    }
-
-    // The device clock moves first, then the frame runs at the new instant.
-    void Frame(float dt) {
-        played_ += dt;
-        clock_.Set(start_ + std::llround(played_ * double(T)));
-        engine_->Frame(dt);
-    }
-
-    PlayerData& player() { return *Core::Player(); }
-    PlanetSave& planet() { return *player().PlanetsSave.CurrentPlanet(); }
+    PlayerData& player() { return *GameTest::player(); }
+    PlanetSave& planet() { return *GameTest::planet(); }
     const GameData& config() { return *Core::GameData(); }
 
     // Taps a button when a player could: it is shown, on top and enabled.
@@ -210,11 +172,6 @@ protected:
     }
 
     std::unique_ptr<save_test::TempDataFolder> folder_;
-    engine::NullRenderer renderer_{1080, 1920};
-    engine::NullAudioMixer audio_;
-    int64_t start_ = engine::Clock::UNIX_EPOCH_TICKS + int64_t(1'900'000'000) * T;
-    engine::ManualClock clock_{start_};
-    double played_ = 0;
     int cycles_ = 0, opened_ = 0, collected_ = 0, bought_ = 0, produced_ = 0;
 };
 
@@ -240,16 +197,16 @@ TEST_F(FirstSessionTest, TenMinutesOfTapsThenTwoHoursAwayAndTheMoneyBox) {
 
     // The upgrades page: one exchange level of stage 1 doubles its soft income.
     ASSERT_TRUE(Tap("UI/Game/TabBar/Upgrade"));
-    for (int i = 0; i < 20; ++i) Frame(1.0f / 60);
+    Frames(20);
     const int64_t incomeBefore = planet().currentSoftPerSecond;
     Snapshot before = Take();
     ASSERT_TRUE(Tap("UI/Game/UpgradesPage/SoftUpgrades/List/Content/Cell1/Buy"));
     EXPECT_EQ(planet().GetStageResources(1)->currentGoalIndex, 2);
     EXPECT_EQ(Take().stage1, before.stage1 - firstExchange);
-    for (int i = 0; i < 20; ++i) Frame(1.0f / 60);
+    Frames(20);
     EXPECT_EQ(planet().currentSoftPerSecond, 2 * incomeBefore);
     ASSERT_TRUE(Tap("UI/Game/TabBar/Main"));
-    for (int i = 0; i < 20; ++i) Frame(1.0f / 60);
+    Frames(20);
 
     // Stage 2 comes with the second level-up, which the map gives; until that screen
     // exists the level is set here, and the rest is taps again: play on until stage 2's
@@ -258,7 +215,7 @@ TEST_F(FirstSessionTest, TenMinutesOfTapsThenTwoHoursAwayAndTheMoneyBox) {
     Play(60, 1);
     if (HasFatalFailure()) return;
     ASSERT_TRUE(Tap("UI/Game/Main/StageTabs/Stage2"));
-    for (int i = 0; i < 20; ++i) Frame(1.0f / 60);
+    Frames(20);
     ASSERT_TRUE(UI::IsShown(*UI::Find("UI/Game/Main/LockPanel")));
     ASSERT_TRUE(Tap("UI/Game/Main/StageTabs/Stage1"));
     const InGamePrice& unlock =
@@ -269,12 +226,12 @@ TEST_F(FirstSessionTest, TenMinutesOfTapsThenTwoHoursAwayAndTheMoneyBox) {
     if (HasFatalFailure()) return;
     std::printf("[session] stage 2 affordable after %.0f s of play\n", played_);
     ASSERT_TRUE(Tap("UI/Game/Main/StageTabs/Stage2"));
-    for (int i = 0; i < 20; ++i) Frame(1.0f / 60);
+    Frames(20);
     before = Take();
     ASSERT_TRUE(Tap("UI/Game/Main/LockPanel/Open")) << "stage 1 holds " << before.stage1.ToString();
     EXPECT_FALSE(planet().GetStageResources(2)->isLocked);
     EXPECT_EQ(Take().stage1, before.stage1) << "opening a stage spends nothing";
-    for (int i = 0; i < 40; ++i) Frame(1.0f / 60);
+    Frames(40);
     Play(30, 2);
     if (HasFatalFailure()) return;
     EXPECT_GT(planet().GetManufacture(config().StageResources.GetStageResourceById(2)->manufactures.front())->Value(),
@@ -296,8 +253,7 @@ TEST_F(FirstSessionTest, TenMinutesOfTapsThenTwoHoursAwayAndTheMoneyBox) {
     const int64_t perSecond = planet().currentSoftPerSecond;
     const float period = config().Gameplay.baseSoftIncomeTime;
     StopGame();
-    played_ += 7200;
-    clock_.Set(start_ + std::llround(played_ * double(T)));
+    Away(7200);
     StartGame();
     if (HasFatalFailure()) return;
     EXPECT_EQ(Take().counts, expected.counts) << "everything came back from the save";
@@ -316,7 +272,7 @@ TEST_F(FirstSessionTest, TenMinutesOfTapsThenTwoHoursAwayAndTheMoneyBox) {
     BigInt soft = player().MoneySoft();
     ASSERT_TRUE(Tap("UI/MoneyBox/Frame/Content/Take"));
     EXPECT_EQ(player().MoneySoft() - soft, offered);
-    for (int i = 0; i < 40; ++i) Frame(1.0f / 60);
+    Frames(40);
     EXPECT_FALSE(UI::IsShown(*UI::Find("UI/MoneyBox")));
     // And the tick does not pay the absence a second time.
     soft = player().MoneySoft();

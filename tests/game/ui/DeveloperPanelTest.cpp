@@ -30,7 +30,7 @@
 #include "game/ui/dev/UIDeveloperPanel.h"
 #include "game/ui/main/StageTabs.h"
 #include "tests/game/save/SaveTestSupport.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 using namespace zaridid;
 namespace UI = engine::UIDriver;
@@ -40,44 +40,24 @@ constexpr const char* kPanel = "UI/DeveloperPanel";
 constexpr const char* kSheet = "UI/DeveloperPanel/Sheet/";
 constexpr int64_t kSecond = engine::Clock::TICKS_IN_SECOND;
 
-class DeveloperPanelTest : public testing_support::EngineTest {
+class DeveloperPanelTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        if (!engine::Resources::FindFile("Data/Manufactures", {".json"})) GTEST_SKIP() << "no game data";
+        GameTest::SetUp();
+        if (!HasGameData()) GTEST_SKIP() << "no game data";
         GameManager::developerMode = false;
         folder_ = std::make_unique<save_test::TempDataFolder>();
-        Core::ResetRegistry();
-        SocialSdk::Reset();
-        engine_->SetRenderer(&renderer_);
-        engine_->SetAudio(&audio_);
-        RegisterScenes();
-        engine::Clock::Install(&clock_);
-        engine_->Scenes().LoadSceneAsync(ScenesLoader::First);
-        for (int n = 0; n < 900 && !(Core::Initialized() && GameManager::IsGameLoaded); ++n) Frame(1.0f / 60);
-        ASSERT_TRUE(Core::Initialized()) << Core::StartupError();
-        Frames(10);
-        player_ = Core::Player();
-        planet_ = player_->PlanetsSave.CurrentPlanet();
-        ASSERT_NE(planet_, nullptr);
+        StartGame();
+        if (HasFatalFailure()) return;
+        player_ = player();
+        planet_ = planet();
     }
     void TearDown() override {
-        engine_->Scenes().UnloadAll();
-        Core::ResetRegistry();
-        engine::Clock::Install(nullptr);
+        StopGame();
         engine::Time::SetTimeScale(1);
         GameManager::developerMode = false;
         folder_.reset();
-        EngineTest::TearDown();
-    }
-    // One frame; the test's device clock follows the real time played.
-    void Frame(float dt) {
-        engine_->Frame(dt);
-        played_ += dt;
-        clock_.Set(start_ + std::llround(played_ * double(kSecond)));
-    }
-    void Frames(int n, float dt = 1.0f / 60) {
-        for (int i = 0; i < n; ++i) Frame(dt);
+        GameTest::TearDown();
     }
     void PressF1() {
         engine::Input::Get().OnDebugKey();
@@ -100,11 +80,6 @@ protected:
     UIGameMiddlePanelController& Page() { return *Core::UI()->gameplayWindow.Get(); }
 
     std::unique_ptr<save_test::TempDataFolder> folder_;
-    engine::NullRenderer renderer_{1080, 1920};
-    engine::NullAudioMixer audio_;
-    int64_t start_ = engine::Clock::UNIX_EPOCH_TICKS + int64_t(1'900'000'000) * kSecond;
-    engine::ManualClock clock_{start_};
-    double played_ = 0;
     PlayerData* player_ = nullptr;
     PlanetSave* planet_ = nullptr;
 };
@@ -304,17 +279,14 @@ TEST_F(DeveloperPanelTest, TheOverlayTellsTheRealFrameTime) {
 
 // For people to look at: the panel open over the running game.
 TEST_F(DeveloperPanelTest, ShotOfThePanelOverTheGame) {
-    const char* dir = std::getenv("ZARIDID_UI_SHOTS");
-    if (!dir || !*dir) GTEST_SKIP() << "ZARIDID_UI_SHOTS is not set";
-    auto sdl = engine::SdlRenderer::Offscreen(540, 960);
+    const std::string dir = ShotsFolder();
+    if (dir.empty()) GTEST_SKIP() << "ZARIDID_UI_SHOTS is not set";
+    engine::SdlRenderer* sdl = DrawIntoPixels();
     ASSERT_NE(sdl, nullptr);
-    engine_->SetRenderer(sdl.get());
-    engine_->onDraw.Add([](engine::Renderer& r) { engine::Canvas::DrawAll(r, engine::Color::Hex(0x05060F)); });
     OpenPanel();
     Press("AddSoft");
     Press("Speed10");
     UI::Click("UI/Game/Main/Stages/Stage1/List/Content/Cell_1/Produce");
     Frames(40);
-    EXPECT_TRUE(sdl->SavePng(std::string(dir) + "/devpanel.png"));
-    engine_->SetRenderer(&renderer_);
+    EXPECT_TRUE(sdl->SavePng(dir + "/devpanel.png"));
 }

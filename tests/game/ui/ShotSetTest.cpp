@@ -38,64 +38,36 @@
 #include "game/ui/main/TabBar.h"
 #include "game/ui/moneybox/UIMoneyBox.h"
 #include "game/ui/popups/UINotEnoughMoney.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 using namespace zaridid;
 namespace UI = engine::UIDriver;
 
 namespace {
 
-class ShotSetTest : public testing_support::EngineTest {
+class ShotSetTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        const char* dir = std::getenv("ZARIDID_UI_SHOTS");
-        if (!dir || !*dir) GTEST_SKIP() << "ZARIDID_UI_SHOTS is not set";
-        if (!engine::Resources::FindFile("Data/Manufactures", {".json"})) GTEST_SKIP() << "no game data";
-        dir_ = dir;
+        GameTest::SetUp();
+        dir_ = ShotsFolder();
+        if (dir_.empty()) GTEST_SKIP() << "ZARIDID_UI_SHOTS is not set";
     }
     void TearDown() override {
-        if (started_) {
-            engine_->Scenes().UnloadAll();
-            Core::ResetRegistry();
-            engine::Clock::Install(nullptr);
-            engine_->SetRenderer(nullptr);
-        }
+        StopGame();
         // The language override is process-wide: later tests get the device's own again.
         engine::DeviceInfo::OverrideLocale("");
-        EngineTest::TearDown();
+        GameTest::TearDown();
     }
 
     // Starts the real game in a language, on the software renderer.
     void Start(const std::string& lang) {
         lang_ = lang;
         engine::DeviceInfo::OverrideLocale(lang);
-        Core::ResetRegistry();
-        SocialSdk::Reset();
-        sdl_ = engine::SdlRenderer::Offscreen(540, 960);
-        ASSERT_NE(sdl_, nullptr);
-        engine_->SetRenderer(sdl_.get());
-        engine_->SetAudio(&audio_);
-        engine_->onDraw.Add([](engine::Renderer& r) { engine::Canvas::DrawAll(r, engine::Color::Hex(0x05060F)); });
-        RegisterScenes();
-        engine::Clock::Install(&clock_);
-        started_ = true;
-        engine_->Scenes().LoadSceneAsync(ScenesLoader::First);
-        for (int n = 0; n < 900 && !(Core::Initialized() && GameManager::IsGameLoaded); ++n) Frame(1.0f / 60);
-        ASSERT_TRUE(Core::Initialized()) << Core::StartupError();
-        Frames(10);
-        player_ = Core::Player();
-        planet_ = player_->PlanetsSave.CurrentPlanet();
-        ASSERT_NE(planet_, nullptr);
-    }
-    // One frame; the device clock follows game time.
-    void Frame(float dt) {
-        engine_->Frame(dt);
-        played_ += dt;
-        clock_.Set(start_ + std::llround(played_ * engine::Clock::TICKS_IN_SECOND));
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame(1.0f / 60);
+        ASSERT_NE(DrawIntoPixels(), nullptr);
+        StartGame();
+        if (HasFatalFailure() || IsSkipped()) return;
+        player_ = player();
+        planet_ = planet();
     }
     void Shoot(int n, const std::string& what) {
         Frames(40);  // past every show clip
@@ -213,12 +185,6 @@ protected:
     }
 
     std::string dir_, lang_;
-    std::unique_ptr<engine::SdlRenderer> sdl_;
-    engine::NullAudioMixer audio_;
-    int64_t start_ = engine::Clock::UNIX_EPOCH_TICKS + int64_t(1'900'000'000) * engine::Clock::TICKS_IN_SECOND;
-    engine::ManualClock clock_{start_};
-    double played_ = 0;
-    bool started_ = false;
     PlayerData* player_ = nullptr;
     PlanetSave* planet_ = nullptr;
 };

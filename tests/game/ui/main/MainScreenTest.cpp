@@ -26,7 +26,7 @@
 #include "game/services/SocialSdk.h"
 #include "game/ui/UICore.h"
 #include "game/ui/main/StageTabs.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 
 using namespace zaridid;
 namespace UI = engine::UIDriver;
@@ -34,39 +34,14 @@ namespace UI = engine::UIDriver;
 namespace {
 constexpr const char* kCell1 = "UI/Game/Main/Stages/Stage1/List/Content/Cell_1";
 
-class MainScreenTest : public testing_support::EngineTest {
+class MainScreenTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        if (!engine::Resources::FindFile("Data/Manufactures", {".json"})) GTEST_SKIP() << "no game data";
-        Core::ResetRegistry();
-        SocialSdk::Reset();
-        engine_->SetRenderer(&renderer_);
-        engine_->SetAudio(&audio_);
-        RegisterScenes();
-        engine::Clock::Install(&clock_);
-        engine_->Scenes().LoadSceneAsync(ScenesLoader::First);
-        for (int n = 0; n < 900 && !(Core::Initialized() && GameManager::IsGameLoaded); ++n) Frame(1.0f / 60);
-        ASSERT_TRUE(Core::Initialized()) << Core::StartupError();
-        Frames(10);
-        player_ = Core::Player();
-        planet_ = player_->PlanetsSave.CurrentPlanet();
-        ASSERT_NE(planet_, nullptr);
-    }
-    void TearDown() override {
-        engine_->Scenes().UnloadAll();
-        Core::ResetRegistry();
-        engine::Clock::Install(nullptr);
-        EngineTest::TearDown();
-    }
-    // One frame; the device clock follows game time.
-    void Frame(float dt) {
-        engine_->Frame(dt);
-        played_ += dt;
-        clock_.Set(start_ + std::llround(played_ * engine::Clock::TICKS_IN_SECOND));
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame(1.0f / 60);
+        GameTest::SetUp();
+        StartGame();
+        if (IsSkipped() || HasFatalFailure()) return;
+        player_ = player();
+        planet_ = planet();
     }
     engine::GameObject& Get(const std::string& path) {
         engine::GameObject* obj = UI::Find(path);
@@ -88,11 +63,6 @@ protected:
     }
     UIGameMiddlePanelController& Page() { return *Core::UI()->gameplayWindow.Get(); }
 
-    engine::NullRenderer renderer_{1080, 1920};
-    engine::NullAudioMixer audio_;
-    int64_t start_ = engine::Clock::UNIX_EPOCH_TICKS + int64_t(1'900'000'000) * engine::Clock::TICKS_IN_SECOND;
-    engine::ManualClock clock_{start_};
-    double played_ = 0;
     PlayerData* player_ = nullptr;
     PlanetSave* planet_ = nullptr;
 };
@@ -235,22 +205,19 @@ TEST_F(MainScreenTest, ANewGameUnderTheScreenIsFollowedNotDangled) {
 // For people to look at: the lock panel of stage 2 and a running cycle, drawn when
 // ZARIDID_UI_SHOTS names a folder.
 TEST_F(MainScreenTest, ShotsOfTheLockPanelAndARunningCycle) {
-    const char* dir = std::getenv("ZARIDID_UI_SHOTS");
-    if (!dir || !*dir) GTEST_SKIP() << "ZARIDID_UI_SHOTS is not set";
-    auto sdl = engine::SdlRenderer::Offscreen(540, 960);
+    const std::string dir = ShotsFolder();
+    if (dir.empty()) GTEST_SKIP() << "ZARIDID_UI_SHOTS is not set";
+    engine::SdlRenderer* sdl = DrawIntoPixels();
     ASSERT_NE(sdl, nullptr);
-    engine_->SetRenderer(sdl.get());
-    engine_->onDraw.Add([](engine::Renderer& r) { engine::Canvas::DrawAll(r, engine::Color::Hex(0x05060F)); });
     const StageResourceData* stage2 = Config().StageResources.GetStageResourceById(2);
     planet_->currentLevel = std::max(planet_->currentLevel, StageUnlock::FirstManufacture(*stage2, Config().Manufactures)->unlockAtLevel);
     UI::Click(std::string(kCell1) + "/Produce");
     planet_->GetStageResources(1)->SetValue(BigInt(1234));
     Frames(20);
-    sdl->SavePng(std::string(dir) + "/main-running.png");
+    sdl->SavePng(dir + "/main-running.png");
     UI::Click("UI/Game/Main/StageTabs/Stage2");
     Frames(20);
-    sdl->SavePng(std::string(dir) + "/main-lockpanel.png");
-    engine_->SetRenderer(&renderer_);
+    sdl->SavePng(dir + "/main-lockpanel.png");
 }
 
 namespace {

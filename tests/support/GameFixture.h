@@ -1,0 +1,130 @@
+// GameFixture.h — the real game in a test: its scenes and start-up on the game's own data,
+// a manual device clock that follows the time played, and null output unless a test picks
+// its own renderer.
+//
+//   class MyTest : public testing_support::GameTest {};
+//   TEST_F(MyTest, X) { StartGame(); Frames(60); ... }      // one second of play
+//
+// StartGame skips the test when the data folder has no game data, and fails it when the
+// start-up stops. DrawIntoPixels switches to the software renderer for screenshots. Frame moves the clock first, so a frame's tick sees the instant it plays.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/audio/null/NullAudio.h"
+#include "engine/core/Clock.h"
+#include "engine/platform/Resources.h"
+#include "engine/render/null/NullRenderer.h"
+#include "engine/render/sdl/SdlRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "game/core/Core.h"
+#include "game/core/GameManager.h"
+#include "game/core/Scenes.h"
+#include "game/core/ScenesLoader.h"
+#include "game/model/PlayerData.h"
+#include "game/services/SocialSdk.h"
+#include "tests/support/EngineFixture.h"
+
+namespace testing_support {
+
+class GameTest : public EngineTest {
+protected:
+    static constexpr int64_t kSecond = engine::Clock::TICKS_IN_SECOND;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Clock::Install(&clock_);
+    }
+    void TearDown() override {
+        StopGame();
+        if (!engine_) engine_ = std::make_unique<engine::Engine>();
+        engine::Clock::Install(nullptr);
+        EngineTest::TearDown();
+    }
+
+    static bool HasGameData() { return engine::Resources::FindFile("Data/Manufactures", {".json"}).has_value(); }
+
+    // A launch of the app: the start-up scenes up to the game screen (in a new engine after
+    // StopGame).
+    void StartGame() {
+        if (!HasGameData()) GTEST_SKIP() << "no game data";
+        if (!engine_) engine_ = std::make_unique<engine::Engine>();
+        zaridid::Core::ResetRegistry();
+        zaridid::SocialSdk::Reset();
+        engine_->SetRenderer(renderer_ ? renderer_ : &nullRenderer_);
+        engine_->SetAudio(&audio_);
+        zaridid::RegisterScenes();
+        running_ = true;
+        engine_->Scenes().LoadSceneAsync(zaridid::ScenesLoader::First);
+        for (int n = 0; n < 900 && !(zaridid::Core::Initialized() && zaridid::GameManager::IsGameLoaded); ++n)
+            Frame(1.0f / 60);
+        ASSERT_TRUE(zaridid::Core::Initialized()) << zaridid::Core::StartupError();
+        Frames(10);
+        ASSERT_NE(planet(), nullptr);
+    }
+    // The player closes the app: the quit saves, then the engine and everything in it go.
+    void StopGame() {
+        if (!running_ || !engine_) return;
+        running_ = false;
+        engine_->onQuit.Raise();
+        engine_->Scenes().UnloadAll();
+        zaridid::Core::ResetRegistry();
+        engine_.reset();
+        engine::SceneManager::ClearRegistry();
+    }
+
+    void Frame(float dt) {
+        played_ += dt;
+        clock_.Set(start_ + std::llround(played_ * double(kSecond)));
+        engine_->Frame(dt);
+    }
+    void Frames(int n, float dt = 1.0f / 60) {
+        for (int i = 0; i < n; ++i) Frame(dt);
+    }
+    // Time away from the game (the clock moves, no frame runs).
+    void Away(double seconds) {
+        played_ += seconds;
+        clock_.Set(start_ + std::llround(played_ * double(kSecond)));
+    }
+
+    // The folder ZARIDID_UI_SHOTS names, for pictures people look at; empty when unset.
+    static std::string ShotsFolder() {
+        const char* dir = std::getenv("ZARIDID_UI_SHOTS");
+        return dir ? dir : "";
+    }
+    // From now on frames draw into pixels at phone size, over the game's dark backdrop
+    // (also for a game started later). Null when the software renderer cannot start.
+    engine::SdlRenderer* DrawIntoPixels(int width = 540, int height = 960) {
+        sdl_ = engine::SdlRenderer::Offscreen(width, height);
+        if (!sdl_) return nullptr;
+        renderer_ = sdl_.get();
+        if (!engine_) engine_ = std::make_unique<engine::Engine>();
+        engine_->SetRenderer(renderer_);
+        engine_->onDraw.Add([](engine::Renderer& r) { engine::Canvas::DrawAll(r, engine::Color::Hex(0x05060F)); });
+        return sdl_.get();
+    }
+
+    zaridid::PlayerData* player() const { return zaridid::Core::Player(); }
+    zaridid::PlanetSave* planet() const {
+        zaridid::PlayerData* p = player();
+        return p ? p->PlanetsSave.CurrentPlanet() : nullptr;
+    }
+
+    // Set before StartGame to draw into pixels instead of the null output (not owned).
+    engine::Renderer* renderer_ = nullptr;
+    std::unique_ptr<engine::SdlRenderer> sdl_;
+    engine::NullRenderer nullRenderer_{1080, 1920};
+    engine::NullAudioMixer audio_;
+    int64_t start_ = engine::Clock::UNIX_EPOCH_TICKS + int64_t(1'900'000'000) * kSecond;
+    engine::ManualClock clock_{start_};
+    double played_ = 0;
+    bool running_ = false;
+};
+
+}  // namespace testing_support
