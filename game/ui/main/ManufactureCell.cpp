@@ -231,6 +231,7 @@ UIManufactureCell& UIManufactureCell::Build(GameObject& parent, std::string name
 void UIManufactureCell::Init(const ManufactureData& data, ManufactureSave& save) {
     data_ = &data;
     save_ = &save;
+    shownLocked_ = -1;
     if (const std::string* i = IconOf(GameSettings::IconSet::manufactureIcons, data.id)) icon_->sprite = *i;
     else icon_->sprite = "Sprites/Manufactures/m_" + std::to_string(data.id);
     SetText(name_.Get(), shownName_, Loc(data.name));
@@ -290,13 +291,7 @@ void UIManufactureCell::OnBuyResourcesButtonClick() {
     if (!data_ || !planet || !(save_ = planet->GetManufacture(data_->id))) return;
     BuyResult r = ManufacturePurchase::Buy(*Core::Player(), *data_, *save_, *planet,
                                            quantity_ ? quantity_->Current() : nullptr);
-    if (r.bought > BigInt(0)) {
-        // The pulse: the icon swells once so the purchase is felt.
-        GameObject& frame = *icon_->gameObject().Parent();
-        engine::Tween::Kill(frame);
-        frame.rect.scale = {1, 1};
-        engine::Tween::Scale(frame, 1.12f, 0.09f).SetLoops(2, engine::LoopType::Yoyo);
-    }
+    if (r.bought > BigInt(0)) Pulse();
     if (r.anyAffordable) OnBuyManufacture.Raise(*this);
     Refresh();
 }
@@ -327,6 +322,13 @@ void UIManufactureCell::OnExperienceButtonClick() {
     else release();
     OnGatherExperience.Raise(*this);
     Refresh();
+}
+
+void UIManufactureCell::Pulse() {
+    GameObject& frame = *icon_->gameObject().Parent();
+    engine::Tween::Kill(frame);
+    frame.rect.scale = {1, 1};
+    engine::Tween::Scale(frame, 1.12f, 0.09f).SetLoops(2, engine::LoopType::Yoyo);
 }
 
 void UIManufactureCell::Fly(const char* pool, GameObject& from) {
@@ -373,6 +375,11 @@ void UIManufactureCell::Refresh() {
     ManufactureSave& s = *save_;
     bool locked = s.isLocked;
     int64_t now = engine::Clock::UtcNowTicks();
+    if (shownLocked_ == 1 && !locked) {
+        Pulse();
+        if (AudioManager* audio = Core::Audio()) audio->PlayUI(UISoundType::UpgradeSfx);
+    }
+    shownLocked_ = locked ? 1 : 0;
 
     // 1-2. Bars and the time left.
     int64_t cycle = ManufacturePurchase::CycleTicks(d, *planet);

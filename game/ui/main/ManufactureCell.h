@@ -5,7 +5,7 @@
 //   cell.Init(data, save);          // again whenever the middle panel is shown
 //   cell.OnBuyManufacture.Add([](UIManufactureCell& c) { ... });   // the tutorial listens
 //
-// Children (paths below the cell): Icon, LockIcon, Name, Time, Experience (the count bar,
+// Children (paths below the cell): IconFrame/Icon, LockIcon, Name, Time, Experience (the count bar,
 // caption "Caption"), Resources (the cycle bar, caption "Caption"), Animated, Produce,
 // CollectXp (caption "Label"), Buy (caption "Label"), Price (Icon, Text), Locked (Icon,
 // Required, Open). The cell reads the model every frame and writes a text only when the
@@ -76,6 +76,8 @@ private:
     void Refresh();
     void SetText(engine::Text* text, std::string& shown, const std::string& value);
     void Fly(const char* pool, engine::GameObject& from);
+    // The icon swells once: a purchase or an opening is felt.
+    void Pulse();
 
     const ManufactureData* data_ = nullptr;
     ManufactureSave* save_ = nullptr;
@@ -93,6 +95,8 @@ private:
     std::string scratch_;
     // The experience waiting, as last written on the collect button (-1: not yet).
     int64_t shownPending_ = -1;
+    // The lock as last shown (-1: not yet): opening is celebrated once, when it happens.
+    int shownLocked_ = -1;
     int shownPriceColour_ = -1;
     const InGamePrice* shownPriceUnit_ = nullptr;
 };

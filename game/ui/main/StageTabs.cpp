@@ -10,6 +10,7 @@
 #include "game/core/Core.h"
 #include "game/economy/NUtils.h"
 #include "game/economy/StageUnlock.h"
+#include "game/localization/AudioManager.h"
 #include "game/localization/Localization.h"
 #include "game/model/PlanetSave.h"
 #include "game/model/PlayerData.h"
@@ -149,6 +150,7 @@ void ResourceLockPanel::OnOpenClick() {
     if (!stage_ || !planet || !config) return;
     if (!StageUnlock::Open(*stage_, config->Manufactures, *planet)) return;
     open_->SetInteractable(false);
+    if (AudioManager* audio = Core::Audio()) audio->PlayUI(UISoundType::UpgradeSfx);
     // The "Open" look: the panel shrinks away, then the list is there.
     GameObject& self = gameObject();
     engine::Tween::Scale(self, 0.9f, 0.15f).SetEase(engine::Ease::InQuad).OnComplete([&self] {

@@ -315,3 +315,24 @@ TEST_F(MainScreenTest, TheSettingsPopupMutesSoundAndMusicAndRemembersIt) {
     EXPECT_EQ(UI::TextOf(Get(music + "/Label")), off);
 }
 }  // namespace
+
+namespace {
+TEST_F(MainScreenTest, ACellThatOpensSwellsOnceWithASound) {
+    const StageResourceData& stage = *Config().StageResources.GetStageResourceById(1);
+    const ManufactureData& second = *Config().Manufactures.GetManufactureById(stage.manufactures[1]);
+    ASSERT_TRUE(planet_->GetManufacture(second.id)->isLocked);
+    const InGamePrice& unlock = second.unlockPrice.front();
+    engine::GameObject& frame = Get("UI/Game/Main/Stages/Stage1/List/Content/Cell_2/IconFrame");
+    Frames(2);
+    EXPECT_FLOAT_EQ(frame.rect.scale.x, 1.0f);
+    audio_.ClearPlayed();
+    planet_->GetProduct(unlock.resourceId, unlock.type)->SetValue(unlock.value);
+    Frames(3);
+    EXPECT_FALSE(planet_->GetManufacture(second.id)->isLocked);
+    EXPECT_GT(frame.rect.scale.x, 1.0f);
+    EXPECT_EQ(audio_.PlayedSounds(), std::vector<std::string>{Core::GameSettings()->Audio.UpgradeSfx});
+    Frames(30);
+    EXPECT_FLOAT_EQ(frame.rect.scale.x, 1.0f);
+    EXPECT_EQ(audio_.PlayedSounds().size(), 1u) << "once";
+}
+}  // namespace
