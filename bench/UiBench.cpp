@@ -1,23 +1,39 @@
 // The UI layer's frame cost: a main screen of about 200 widgets on which nothing changes,
 // stepped and drawn, and the cost of finding the widget under a tap. Drawing goes to a
 // renderer that keeps nothing (the UI's own work: updates, layout, the tree walk and the
-// draw calls it issues), and, for the whole picture, to the software renderer. Every
-// benchmark reports "allocs/iter": heap allocations inside its timed loop.
+// draw calls it issues), and, for the whole picture, to the software renderer. Then the
+// real game screen while it plays (BM_UiFrame_MainScreen*): its frame must stay within a
+// quarter of a 60 fps frame (4.17 ms) on one core in software. Every benchmark reports
+// "allocs/iter": heap allocations inside its timed loop.
 #include <benchmark/benchmark.h>
 
 #include "bench/Allocations.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
+#include "engine/audio/null/NullAudio.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Prefs.h"
 #include "engine/render/null/NullRenderer.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UIDriver.h"
+#include "game/config/GameData.h"
+#include "game/core/Core.h"
+#include "game/core/GameManager.h"
+#include "game/core/Scenes.h"
+#include "game/core/ScenesLoader.h"
+#include "game/economy/ManufacturePurchase.h"
+#include "game/model/PlayerData.h"
+#include "game/services/SocialSdk.h"
 #include "game/ui/AdvancedButton.h"
 #include "game/ui/Widgets.h"
 
@@ -165,5 +181,150 @@ void BM_UiHitTest_TapFrame200(benchmark::State& state) {
     if (clicks != int(state.iterations())) state.SkipWithError("the taps did not all click");
 }
 BENCHMARK(BM_UiHitTest_TapFrame200);
+
+// ---- the real game screen ----
+//
+// The game started as the app starts it, on its own data, up to the production page: the
+// top panel, stage 1's list of manufacture cells, the tab bar. Every frame the list is
+// scrolled (a slow sweep up and down its whole travel), the stage resource and the soft
+// money change so their counters are re-formatted and re-drawn, and idle cells are set
+// producing, so timers and progress bars run. The device clock follows the frames. No data
+// folder is set, so nothing is written.
+constexpr const char* kStageList = "UI/Game/Main/Stages/Stage1/List";
+
+struct RunningGame {
+    explicit RunningGame(Renderer* renderer) {
+        Prefs::Open("");
+        Input::Get().Reset();
+        Clock::Install(&clock);
+        Core::ResetRegistry();
+        SocialSdk::Reset();
+        engine = std::make_unique<Engine>();
+        engine->SetRenderer(renderer);
+        engine->SetAudio(&audio);
+        engine->onDraw.Add([](Renderer& r) { Canvas::DrawAll(r, Color::Hex(0x05060F)); });
+        RegisterScenes();
+        engine->Scenes().LoadSceneAsync(ScenesLoader::First);
+        for (int n = 0; n < 900 && !(Core::Initialized() && GameManager::IsGameLoaded); ++n) Step();
+        if (!Core::Initialized() || !GameManager::IsGameLoaded) {
+            error = "the game did not start: " + Core::StartupError();
+            return;
+        }
+        for (int i = 0; i < 10; ++i) Step();
+        GameObject* list = UIDriver::Find(kStageList);
+        scroll = list ? list->GetComponent<ScrollRect>() : nullptr;
+        if (!scroll) {
+            error = std::string("no scroll view at ") + kStageList;
+            return;
+        }
+        player = Core::Player();
+        planet = player->PlanetsSave.CurrentPlanet();
+        if (!planet || !planet->GetStageResources(1)) {
+            error = "no current planet";
+            return;
+        }
+        // One sweep to make every cell's textures once, as a player's first scroll does.
+        for (int i = 0; i < kSweep; ++i) Play();
+        travel = Bounds();
+    }
+    ~RunningGame() {
+        engine->Scenes().UnloadAll();
+        Core::ResetRegistry();
+        engine.reset();
+        SceneManager::ClearRegistry();
+        Clock::Install(nullptr);
+        Prefs::Close();
+    }
+    // One frame of play: the changes a running game makes, then the frame itself.
+    void Play() {
+        float t = float(frame++ % kSweep) / kSweep;  // a triangle: down the list and back
+        scroll->StopMovement();
+        scroll->SetNormalizedPosition({0, t < 0.5f ? 2 * t : 2 - 2 * t});
+        StageResourceSave& stage = *planet->GetStageResources(1);
+        stage.SetValue(stage.Value() + BigInt(int64_t(frame % 7 + 1)));
+        player->SetMoneySoft(player->MoneySoft() + BigInt(int64_t(3)));
+        const GameData& data = *Core::GameData();
+        const int64_t now = Clock::UtcNowTicks();
+        for (const auto& m : *planet->manufactures)
+            if (ManufacturePurchase::CanStartProduction(*m))
+                if (const ManufactureData* d = data.Manufactures.GetManufactureById(m->ID()))
+                    ManufacturePurchase::StartProduction(*d, *m, *planet, now);
+        Step();
+    }
+    void Step() {
+        played += 1.0 / 60;
+        clock.Set(start + std::llround(played * Clock::TICKS_IN_SECOND));
+        engine->Frame(1.0f / 60);
+    }
+    // How far the content travels, in the viewport's units (0: nothing to scroll).
+    float Bounds() {
+        Vec2 keep = scroll->NormalizedPosition();
+        scroll->SetNormalizedPosition({0, 0});
+        float top = scroll->Position().y;
+        scroll->SetNormalizedPosition({0, 1});
+        float bottom = scroll->Position().y;
+        scroll->SetNormalizedPosition(keep);
+        return std::abs(bottom - top);
+    }
+
+    static constexpr int kSweep = 240;  // frames for one way down and back: four seconds
+    const int64_t start = Clock::UNIX_EPOCH_TICKS + int64_t(1'900'000'000) * Clock::TICKS_IN_SECOND;
+    ManualClock clock{start};
+    NullAudioMixer audio;
+    std::unique_ptr<Engine> engine;
+    ScrollRect* scroll = nullptr;
+    PlayerData* player = nullptr;
+    PlanetSave* planet = nullptr;
+    double played = 0;
+    long frame = 0;
+    float travel = 0;
+    std::string error;
+};
+
+// Counters every main-screen benchmark reports.
+void ReportGame(benchmark::State& state, const RunningGame& game, const AllocationsInLoop& allocs) {
+    allocs.Report(state);
+    if (GameObject* ui = UIDriver::Find("UI")) state.counters["objects"] = CountObjects(*ui);
+    state.counters["scroll"] = game.travel;
+}
+
+// Update and draw calls only: the UI's and the game's own work per frame.
+void BM_UiFrame_MainScreenNull(benchmark::State& state) {
+    QuietRenderer renderer(540, 960);
+    RunningGame game(&renderer);
+    if (!game.error.empty()) {
+        state.SkipWithError(game.error.c_str());
+        return;
+    }
+    long draws = renderer.draws;
+    AllocationsInLoop allocs;
+    for (auto _ : state) game.Play();
+    ReportGame(state, game, allocs);
+    state.counters["draws/frame"] = benchmark::Counter(double(renderer.draws - draws), benchmark::Counter::kAvgIterations);
+}
+
+// The whole frame into pixels with the software renderer, at the phone-sized window and at
+// full 1080x1920. The frame budget is a quarter of a 60 fps frame: 4.17 ms.
+void BM_UiFrame_MainScreen(benchmark::State& state) {
+    auto renderer = SdlRenderer::Offscreen(int(state.range(0)), int(state.range(1)));
+    if (!renderer) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    {
+        RunningGame game(renderer.get());
+        if (!game.error.empty()) {
+            state.SkipWithError(game.error.c_str());
+            return;
+        }
+        AllocationsInLoop allocs;
+        for (auto _ : state) game.Play();
+        ReportGame(state, game, allocs);
+        state.counters["stretchedKB"] = double(renderer->StretchedBytes() / 1024);
+        game.engine->SetRenderer(nullptr);
+    }
+}
+BENCHMARK(BM_UiFrame_MainScreenNull)->Iterations(1200);
+BENCHMARK(BM_UiFrame_MainScreen)->Args({540, 960})->Args({1080, 1920})->Iterations(1200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -65,6 +65,21 @@ void AppendStyleKey(std::string& key, const TextStyle& style) {
     for (uint8_t channel : {style.color.r, style.color.g, style.color.b, style.color.a}) key.push_back(char(channel));
 }
 
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+// An ARGB8888 surface whose every pixel has full alpha.
+bool IsOpaque(const SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] >> 24) != 0xff) return false;
+    }
+    return true;
+}
+
 std::string BlockKey(const TextBlock& block) {
     std::string key = std::to_string(block.width) + 'x' + std::to_string(block.height);
     for (const auto& p : block.pieces) {
@@ -108,7 +123,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height) {
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface)
-    : renderer_(renderer), surface_(ownedSurface) {
+    : renderer_(renderer), surface_(ownedSurface), software_(IsSoftware(renderer)) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -148,6 +163,7 @@ void SdlRenderer::EndFrame() {
         ApplyClip();
     }
     TrimTextCache();
+    TrimStretchCache();
     // The software renderer batches; flushing makes the offscreen surface hold the frame.
     SDL_RenderFlush(renderer_);
 }
@@ -229,7 +245,7 @@ TextureId SdlRenderer::LoadSprite(std::string_view resourcePath, int w, int h) {
         return 0;
     }
     TextureId id = nextId_++;
-    sprites_[id] = Sprite{texture, surface->w, surface->h};
+    sprites_[id] = Sprite{texture, surface->w, surface->h, IsOpaque(surface)};
     SDL_FreeSurface(surface);
     spriteIds_.emplace(std::move(key), id);
     return id;
@@ -342,6 +358,28 @@ void SdlRenderer::DrawTexture(TextureId tex, const Rect& src, const Rect& dst, C
     SDL_Texture* texture = nullptr;
     if (auto sprite = sprites_.find(tex); sprite != sprites_.end()) {
         texture = sprite->second.texture;
+        if (software_ && texture) {
+            if (tint.a == 0) return;
+            // SDL's software copy truncates the rectangle; the piece is made at that size.
+            const int w = int(dst.w), h = int(dst.h);
+            StretchKey key{tex, 0, 0, sprite->second.w, sprite->second.h, w, h,
+                           uint32_t(tint.r) << 24 | uint32_t(tint.g) << 16 | uint32_t(tint.b) << 8 | tint.a};
+            if (src.w > 0 && src.h > 0) {
+                key.sx = int(std::lround(src.x));
+                key.sy = int(std::lround(src.y));
+                key.sw = int(std::lround(src.w));
+                key.sh = int(std::lround(src.h));
+            }
+            if (w > 0 && h > 0 && (key.tint != 0xffffffffu || w != key.sw || h != key.sh)) {
+                if (SDL_Texture* piece = StretchedPiece(key, sprite->second, tint)) {
+                    SDL_FRect target{dst.x, dst.y, float(w), float(h)};
+                    SDL_RenderCopyF(renderer_, piece, nullptr, &target);
+                    return;
+                }
+            }
+        }
+        // A full-screen background blended costs several times its copy.
+        SDL_SetTextureBlendMode(texture, sprite->second.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     } else if (auto text = texts_.find(tex); text != texts_.end()) {
         TextRun& run = text->second;
         // An evicted run whose id was kept is drawn again from its text.
@@ -357,6 +395,76 @@ void SdlRenderer::DrawTexture(TextureId tex, const Rect& src, const Rect& dst, C
     SDL_Rect source{int(std::lround(src.x)), int(std::lround(src.y)), int(std::lround(src.w)), int(std::lround(src.h))};
     SDL_FRect target{dst.x, dst.y, dst.w, dst.h};
     SDL_RenderCopyF(renderer_, texture, (src.w > 0 && src.h > 0) ? &source : nullptr, &target);
+}
+
+size_t SdlRenderer::StretchKeyHash::operator()(const StretchKey& k) const {
+    size_t h = k.sprite;
+    for (int v : {k.sx, k.sy, k.sw, k.sh, k.dw, k.dh, int(k.tint)}) h = h * 1000003u ^ size_t(unsigned(v));
+    return h;
+}
+
+SDL_Texture* SdlRenderer::StretchedPiece(const StretchKey& key, const Sprite& sprite, Color tint) {
+    const size_t bytes = size_t(key.dw) * size_t(key.dh) * 4;
+    if (bytes > stretchLimits_.maxBytes / 4) return nullptr;  // it would push out everything else
+    auto [it, fresh] = stretched_.try_emplace(key);
+    Stretched& piece = it->second;
+    if (piece.texture) {
+        piece.lastFrame = frame_;
+        stretchLru_.splice(stretchLru_.begin(), stretchLru_, piece.lru);
+        return piece.texture;
+    }
+    // First seen this frame: drawn directly. A size that only lasts a frame (a tween, a
+    // bar filling up) is never stored.
+    if (fresh || piece.lastFrame == frame_) {
+        piece.lastFrame = frame_;
+        return nullptr;
+    }
+    SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, key.dw, key.dh);
+    if (!made) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, made) != 0) {
+        SDL_DestroyTexture(made);
+        return nullptr;
+    }
+    // Copied, not blended: the piece holds the tinted pixels, transparency included.
+    SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(sprite.texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(sprite.texture, tint.a);
+    const SDL_Rect source{key.sx, key.sy, key.sw, key.sh};
+    SDL_RenderCopy(renderer_, sprite.texture, &source, nullptr);
+    SDL_SetRenderTarget(renderer_, previous);
+    ApplyClip();
+    SDL_SetTextureBlendMode(made, sprite.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    piece.texture = made;
+    piece.lastFrame = frame_;
+    piece.lru = stretchLru_.insert(stretchLru_.begin(), key);
+    stretchBytes_ += bytes;
+    return made;
+}
+
+void SdlRenderer::TrimStretchCache() {
+    while (!stretchLru_.empty() &&
+           (stretchLru_.size() > stretchLimits_.maxTextures || stretchBytes_ > stretchLimits_.maxBytes)) {
+        auto it = stretched_.find(stretchLru_.back());
+        // The list is in order of use: when the oldest was drawn this frame, every piece was.
+        if (it->second.lastFrame == frame_) break;
+        SDL_DestroyTexture(it->second.texture);
+        stretchBytes_ -= size_t(it->first.dw) * size_t(it->first.dh) * 4;
+        stretchLru_.pop_back();
+        stretched_.erase(it);
+    }
+    // Pieces seen once and never again (sizes a tween passed through) are forgotten.
+    if (stretched_.size() <= 4 * stretchLimits_.maxTextures) return;
+    for (auto it = stretched_.begin(); it != stretched_.end();)
+        it = it->second.texture ? std::next(it) : stretched_.erase(it);
+}
+
+void SdlRenderer::DropStretched() {
+    for (auto& [key, piece] : stretched_)
+        if (piece.texture) SDL_DestroyTexture(piece.texture);
+    stretched_.clear();
+    stretchLru_.clear();
+    stretchBytes_ = 0;
 }
 
 TextSize SdlRenderer::TextureSize(TextureId tex) const {
@@ -417,6 +525,7 @@ bool SdlRenderer::SavePng(const std::string& path) {
 }
 
 void SdlRenderer::DropTextures() {
+    DropStretched();
     for (auto& [id, sprite] : sprites_) SDL_DestroyTexture(sprite.texture);
     for (auto& [id, run] : texts_)
         if (run.texture) SDL_DestroyTexture(run.texture);

@@ -10,6 +10,11 @@
 // text textures are bounded (see TextCacheLimits) and an evicted run is rendered again
 // when its id is drawn, so an id stays usable until Generation() changes. Presenting is
 // the window's job; SavePng reads the frame drawn so far, so call it before presenting.
+//
+// In software, a sprite drawn stretched or tinted is made once at its drawn size with the
+// tint applied and then copied pixel for pixel (see StretchCacheLimits): SDL stretches
+// through a temporary surface on every such copy and tints on a slow per-pixel path, which
+// made a frame of nine-slice panels several times dearer than copying the same pixels.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +40,13 @@ struct TextCacheLimits {
     size_t maxTextures = 512;         // resident text textures
     size_t maxBytes = 32u << 20;      // their pixels, at 4 bytes each
     size_t maxRemembered = 8192;      // runs known by id, resident or not
+};
+
+// Sprites drawn stretched or tinted in the software renderer, kept at their drawn size.
+// A piece is kept from its second frame on, so one-off sizes (a tween) are not stored.
+struct StretchCacheLimits {
+    size_t maxTextures = 1024;
+    size_t maxBytes = 32u << 20;
 };
 
 class SdlRenderer : public Renderer {
@@ -68,6 +80,10 @@ public:
     void SetTextCacheLimits(const TextCacheLimits& limits) { limits_ = limits; }
     size_t ResidentTextTextures() const { return textLru_.size(); }
     size_t ResidentTextBytes() const { return textBytes_; }
+    void SetStretchCacheLimits(const StretchCacheLimits& limits) { stretchLimits_ = limits; }
+    // Stretched or tinted sprite pieces held at their drawn size (software only).
+    size_t StretchedTextures() const { return stretchLru_.size(); }
+    size_t StretchedBytes() const { return stretchBytes_; }
     // Text textures drawn from glyphs so far (new runs and evicted ones drawn again).
     int TextRasterisations() const { return textRasterisations_; }
     // Shaping, measuring and fallback faces (for tests that ask which face drew a run).
@@ -83,6 +99,7 @@ private:
     struct Sprite {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
+        bool opaque = false;  // every pixel fully opaque: drawn unfaded it is copied, not blended
     };
     struct TextRun {
         TextBlock block;
@@ -93,7 +110,27 @@ private:
         std::list<TextureId>::iterator lru;  // valid while texture is set
     };
 
+    // A sprite piece as drawn: which sprite, the source rectangle, the drawn size, the tint.
+    struct StretchKey {
+        TextureId sprite = 0;
+        int sx = 0, sy = 0, sw = 0, sh = 0, dw = 0, dh = 0;
+        uint32_t tint = 0;
+        bool operator==(const StretchKey&) const = default;
+    };
+    struct StretchKeyHash {
+        size_t operator()(const StretchKey& k) const;
+    };
+    struct Stretched {
+        SDL_Texture* texture = nullptr;  // null until the piece is drawn a second frame
+        uint64_t lastFrame = 0;
+        std::list<StretchKey>::iterator lru;  // valid while texture is set
+    };
+
     SDL_Texture* MakeTexture(SDL_Surface* surface);
+    // The kept piece, or null when it is to be drawn directly this time.
+    SDL_Texture* StretchedPiece(const StretchKey& key, const Sprite& sprite, Color tint);
+    void TrimStretchCache();
+    void DropStretched();
     bool Rasterise(TextureId id, TextRun& run);
     void Touch(TextRun& run);
     void TrimTextCache();
@@ -115,6 +152,12 @@ private:
     std::list<TextureId> textLru_;  // resident runs, most recently used first
     size_t textBytes_ = 0;
     int textRasterisations_ = 0;
+
+    const bool software_;
+    StretchCacheLimits stretchLimits_;
+    std::unordered_map<StretchKey, Stretched, StretchKeyHash> stretched_;
+    std::list<StretchKey> stretchLru_;  // resident pieces, most recently used first
+    size_t stretchBytes_ = 0;
 
     std::vector<Rect> clips_;
     bool clipEmpty_ = false;

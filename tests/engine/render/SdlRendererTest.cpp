@@ -266,6 +266,63 @@ TEST_F(SdlRendererTest, TextCacheBoundsBytesAndForgetsOldRunsWithANewGeneration)
     EXPECT_NE(r->RenderText("1000", style, nullptr), 0u);
 }
 
+// Stretched and tinted sprites are kept at their drawn size from their second frame on;
+// the kept piece must draw the very pixels the direct copy drew.
+TEST_F(SdlRendererTest, StretchedAndTintedSpritesAreKeptAndDrawTheSame) {
+    TextureId swatch = r->LoadSprite("swatch", 20, 10);
+    ASSERT_NE(swatch, 0u);
+    auto frame = [&](float x) {
+        r->BeginFrame(kBlack);
+        r->DrawTexture(swatch, {}, {x, 0, 80, 30}, kWhite);                        // stretched
+        r->DrawTexture(swatch, {10, 0, 10, 10}, {x, 40, 40, 20}, kWhite);          // the blue half, stretched
+        r->DrawTexture(swatch, {}, {x + 100, 0, 20, 10}, kWhite.WithAlpha(0.5f));  // tinted, 1:1
+        r->DrawTexture(swatch, {}, {x + 100, 40, 20, 10}, kWhite);                 // plain: copied directly
+        r->EndFrame();
+    };
+    auto snapshot = [&] {
+        std::vector<Color> pixels;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) pixels.push_back(Pixel(x, y));
+        return pixels;
+    };
+    frame(0);
+    EXPECT_EQ(r->StretchedTextures(), 0u) << "a piece seen once is drawn directly";
+    std::vector<Color> direct = snapshot();
+    frame(0);
+    EXPECT_EQ(r->StretchedTextures(), 3u);
+    EXPECT_EQ(r->StretchedBytes(), size_t(80 * 30 + 40 * 20 + 20 * 10) * 4);
+    std::vector<Color> kept = snapshot();
+    for (size_t i = 0; i < direct.size(); ++i)
+        ASSERT_TRUE(Near(kept[i], direct[i], 2)) << "at " << i % kWidth << "," << i / kWidth;
+    ExpectPixels({{5, 15, kRed}, {75, 15, kBlue}, {5, 50, kBlue}, {35, 50, kBlue},
+                  {105, 5, Color{128, 0, 0}}, {115, 5, Color{0, 0, 128}}, {105, 45, kRed}, {125, 45, kBlack}});
+
+    // Moved by a fraction of a pixel (a list scrolling), the same pieces are used.
+    frame(0.25f);
+    EXPECT_EQ(r->StretchedTextures(), 3u);
+
+    // A tween passes through sizes once each: none is kept, and the memory stays bounded.
+    for (int i = 0; i < 40; ++i) {
+        r->BeginFrame(kBlack);
+        r->DrawTexture(swatch, {}, {0, 0, float(30 + i), 30}, kWhite);
+        r->EndFrame();
+    }
+    EXPECT_LE(r->StretchedTextures(), 3u);
+
+    r->SetStretchCacheLimits({.maxTextures = 2, .maxBytes = size_t(1) << 30});
+    for (int i = 0; i < 2; ++i) frame(0);
+    EXPECT_EQ(r->StretchedTextures(), 3u) << "pieces drawn in this frame stay";
+    for (int i = 0; i < 6; ++i) {  // one size held for two frames, then the next
+        r->BeginFrame(kBlack);
+        r->DrawTexture(swatch, {}, {0, 0, float(50 + i / 2), 30}, kWhite);
+        r->EndFrame();
+        EXPECT_LE(r->StretchedTextures(), 2u);
+    }
+    r->DropTextures();
+    EXPECT_EQ(r->StretchedTextures(), 0u);
+    EXPECT_EQ(r->StretchedBytes(), 0u);
+}
+
 TEST_F(SdlRendererTest, SavePngWritesTheFrame) {
     std::string path = testing::TempDir() + "zaridid_render_test.png";
     std::remove(path.c_str());
