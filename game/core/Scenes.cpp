@@ -21,9 +21,20 @@ namespace zaridid {
 
 namespace {
 // The backdrop fills a wide window around the portrait column and lives for the whole run.
+// When the column covers the whole window it is not drawn: the game's own background hides
+// it, and a full-window picture is the dearest thing a software frame draws.
 class Backdrop : public engine::Component {
 protected:
     void Awake() override { engine::Engine::Get().Scenes().DontDestroyOnLoad(&gameObject()); }
+    void Update(float) override {
+        engine::Image* image = gameObject().GetComponent<engine::Image>();
+        if (!image) return;
+        engine::CanvasLayout cl = engine::CanvasLayout::Current();
+        bool covered = cl.column.x <= cl.window.x + 0.5f && cl.column.y <= cl.window.y + 0.5f &&
+                       cl.column.x + cl.column.w >= cl.window.x + cl.window.w - 0.5f &&
+                       cl.column.y + cl.column.h >= cl.window.y + cl.window.h - 0.5f;
+        if (image->Enabled() == covered) image->SetEnabled(!covered);
+    }
 };
 
 void BuildFirst(engine::Scene& scene) { scene.CreateObject("Core").AddComponent<Core>(); }
