@@ -17,6 +17,7 @@
 #include "game/model/PlanetSave.h"
 #include "game/model/PlayerData.h"
 #include "game/ui/Palette.h"
+#include "game/ui/FlyEffect.h"
 #include "game/ui/Widgets.h"
 #include "game/ui/popups/PopupText.h"
 
@@ -334,24 +335,10 @@ void UIManufactureCell::Pulse() {
 void UIManufactureCell::Fly(const char* pool, GameObject& from) {
     GameObject* layer = fxLayer.Get();
     GameObject* target = expTarget.Get();
-    if (!layer || !target || !Core::FindPool(pool)) return;
-    GameObject* fx = Core::GetFromPool(pool);
-    if (!fx) return;
-    fx->SetParent(layer);
-    engine::CanvasLayout cl = engine::CanvasLayout::Current();
-    engine::Rect a = engine::Canvas::ResolveRect(from, cl), b = engine::Canvas::ResolveRect(*target, cl);
-    engine::Vec2 start = engine::Canvas::PixelToLocal(*layer, {a.x + a.w / 2, a.y + a.h / 2}, cl);
-    engine::Vec2 end = engine::Canvas::PixelToLocal(*layer, {b.x + b.h / 2, b.y + b.h / 2}, cl);
-    fx->rect.anchorMin = fx->rect.anchorMax = {0, 0};
-    fx->rect.pivot = {0.5f, 0.5f};
-    fx->rect.SetFixed({0, 0}, start, {96, 96});
-    fx->rect.scale = {1, 1};
-    engine::GameObject* moving = fx;
-    engine::Tween::Move(*fx, end, 0.6f).SetEase(engine::Ease::InCirc).OnComplete([moving] {
-        Core::ReturnToPool(moving);
+    if (!layer || !target) return;
+    FlyEffect(pool, *layer, PixelCentre(from), CounterIconPoint(*target), 0.6f, [] {
         if (AudioManager* audio = Core::Audio()) audio->PlayUI(UISoundType::ExperienceCollision);
     });
-    engine::Tween::Scale(*fx, 0.8f, 0.6f).SetEase(engine::Ease::OutExpo);
 }
 
 void UIManufactureCell::SetText(Text* text, std::string& shown, const std::string& value) {

@@ -6,13 +6,17 @@
 #include "game/ads/RewardedVideoStandIn.h"
 #include "game/config/GameData.h"
 #include "game/core/Core.h"
+#include "game/core/GameManager.h"
 #include "game/core/TimeManager.h"
 #include "game/economy/NUtils.h"
 #include "game/localization/Localization.h"
 #include "game/model/PlayerData.h"
 #include "game/ui/Palette.h"
+#include "game/ui/FlyEffect.h"
 #include "game/ui/UICore.h"
+#include "game/ui/UIGame.h"
 #include "game/ui/Widgets.h"
+#include "game/ui/main/TopPanel.h"
 
 namespace zaridid {
 
@@ -64,6 +68,20 @@ bool UIMoneyBox::Open(const OfflineIncomeOffer& offer) {
     return true;
 }
 
+void UIMoneyBox::Paid(const BigInt& paid) {
+    if (paid.Sign() <= 0 || !totalRewardField) return;
+    UICore* ui = Core::UI();
+    UIGame* game = ui ? ui->game.Get() : nullptr;
+    TopPanel* top = game ? game->GetTopPanel() : nullptr;
+    GameObject* coins = top ? top->SoftTarget() : nullptr;
+    GameObject* layer = gameObject().Parent();
+    if (!coins || !layer) return;
+    // A few coins from the amount to the coin counter, one after another.
+    engine::Vec2 from = PixelCentre(totalRewardField->gameObject()), to = CounterIconPoint(*coins);
+    for (int i = 0; i < 3; ++i)
+        FlyEffect(GameManager::SoftEffect, *layer, {from.x + float(i - 1) * 40, from.y}, to, 0.6f, {}, 0.08f * float(i));
+}
+
 void UIMoneyBox::SetButtons(bool on) {
     takeBtn->SetInteractable(on);
     takeX2Btn->SetInteractable(on && rewardedVideo != nullptr);
@@ -71,7 +89,7 @@ void UIMoneyBox::SetButtons(bool on) {
 
 void UIMoneyBox::onClickTake() {
     if (waiting_ || !claim_.IsOpen()) return;
-    if (PlayerData* player = Core::Player()) claim_.Take(*player);
+    if (PlayerData* player = Core::Player()) Paid(claim_.Take(*player));
     Hide();
 }
 
@@ -88,13 +106,13 @@ void UIMoneyBox::onClickTakeX2() {
             SetButtons(true);
             return;
         }
-        if (PlayerData* player = Core::Player()) claim_.TakeDoubled(*player);
+        if (PlayerData* player = Core::Player()) Paid(claim_.TakeDoubled(*player));
         Hide();
     });
 }
 
 void UIMoneyBox::BackAction() {
-    if (PlayerData* player = Core::Player()) claim_.Take(*player);
+    if (PlayerData* player = Core::Player()) Paid(claim_.Take(*player));
     UIBase::BackAction();
 }
 
@@ -102,7 +120,7 @@ void UIMoneyBox::Hide() {
     // However the window closes, an amount still on offer is taken once: the tick has
     // already forgotten the absence, so leaving it would lose the money.
     if (claim_.IsOpen())
-        if (PlayerData* player = Core::Player()) claim_.Take(*player);
+        if (PlayerData* player = Core::Player()) Paid(claim_.Take(*player));
     waiting_ = false;
     UIBase::Hide();
 }

@@ -17,7 +17,7 @@
 // The amount is paid exactly once whichever way the window closes: closing it (button,
 // back key, another window hiding it) takes it once, and a video that ends after that pays
 // nothing. While the video plays both buttons are off; a skipped or failed video keeps the
-// box open with both buttons back on.
+// box open with both buttons back on. What is paid flies to the coin counter as coins.
 #pragma once
 
 #include "engine/ui/Button.h"
@@ -57,6 +57,8 @@ public:
 
 private:
     void SetButtons(bool on);
+    // Coins fly from the box to the coin counter for what was paid (nothing for 0).
+    void Paid(const BigInt& paid);
 
     MoneyBoxClaim claim_;
     bool waiting_ = false;

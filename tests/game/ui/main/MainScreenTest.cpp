@@ -25,7 +25,10 @@
 #include "game/model/PlayerData.h"
 #include "game/services/SocialSdk.h"
 #include "game/ui/UICore.h"
+#include "game/core/PoolController.h"
+#include "game/economy/OfflineIncome.h"
 #include "game/ui/main/StageTabs.h"
+#include "game/ui/moneybox/UIMoneyBox.h"
 #include "tests/support/GameFixture.h"
 
 using namespace zaridid;
@@ -334,5 +337,26 @@ TEST_F(MainScreenTest, ACellThatOpensSwellsOnceWithASound) {
     Frames(30);
     EXPECT_FLOAT_EQ(frame.rect.scale.x, 1.0f);
     EXPECT_EQ(audio_.PlayedSounds().size(), 1u) << "once";
+}
+}  // namespace
+
+namespace {
+TEST_F(MainScreenTest, TakingTheMoneyBoxSendsCoinsToTheCoinCounter) {
+    PoolController* pool = Core::FindPool(GameManager::SoftEffect);
+    ASSERT_NE(pool, nullptr);
+    auto taken = [pool] { return std::count(pool->isFree.begin(), pool->isFree.end(), false); };
+    UIMoneyBox& box = *Core::UI()->moneyBox.Get();
+    OfflineIncomeOffer offer;
+    offer.show = true;
+    offer.seconds = 900;
+    offer.amount = BigInt(900);
+    ASSERT_TRUE(box.Open(offer));
+    Frames(40);
+    const BigInt soft = player_->MoneySoft();
+    Click("UI/MoneyBox/Frame/Content/Take");
+    EXPECT_EQ(player_->MoneySoft() - soft, BigInt(900));
+    EXPECT_EQ(taken(), 3);
+    Frames(60);
+    EXPECT_EQ(taken(), 0) << "every coin landed and went back to its pool";
 }
 }  // namespace

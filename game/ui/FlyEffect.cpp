@@ -1,0 +1,44 @@
+#include "game/ui/FlyEffect.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Tween.h"
+#include "game/core/Core.h"
+
+namespace zaridid {
+
+engine::Vec2 PixelCentre(const engine::GameObject& obj) {
+    engine::Rect r = engine::Canvas::ResolveRect(obj, engine::CanvasLayout::Current());
+    return {r.x + r.w / 2, r.y + r.h / 2};
+}
+
+engine::Vec2 CounterIconPoint(const engine::GameObject& counter) {
+    engine::Rect r = engine::Canvas::ResolveRect(counter, engine::CanvasLayout::Current());
+    return {r.x + r.h / 2, r.y + r.h / 2};
+}
+
+bool FlyEffect(const char* pool, engine::GameObject& layer, engine::Vec2 from, engine::Vec2 to, float seconds,
+               std::function<void()> landed, float delay) {
+    if (!Core::FindPool(pool)) return false;
+    engine::GameObject* fx = Core::GetFromPool(pool);
+    if (!fx) return false;
+    fx->SetParent(&layer);
+    engine::CanvasLayout cl = engine::CanvasLayout::Current();
+    engine::Vec2 start = engine::Canvas::PixelToLocal(layer, from, cl);
+    engine::Vec2 end = engine::Canvas::PixelToLocal(layer, to, cl);
+    fx->rect.anchorMin = fx->rect.anchorMax = {0, 0};
+    fx->rect.pivot = {0.5f, 0.5f};
+    fx->rect.SetFixed({0, 0}, start, {96, 96});
+    fx->rect.scale = {1, 1};
+    engine::Tween::Move(*fx, end, seconds)
+        .SetDelay(delay)
+        .SetEase(engine::Ease::InCirc)
+        .OnComplete([fx, landed = std::move(landed)] {
+            engine::Tween::Kill(*fx);
+            Core::ReturnToPool(fx);
+            if (landed) landed();
+        });
+    engine::Tween::Scale(*fx, 0.8f, seconds).SetDelay(delay).SetEase(engine::Ease::OutExpo);
+    return true;
+}
+
+}  // namespace zaridid
