@@ -15,24 +15,27 @@ int Level(const StageResourceSave& save) { return std::max(1, save.currentGoalIn
 BigInt Price(const StageResourceData& data, const StageResourceSave& save) { return data.GetGoal(Level(save)); }
 
 int ExceededGoals(const StageResourceData& data, const StageResourceSave& save) {
-    // Goals are one formula for every stage, so they are computed once per index; the badge
-    // asks every frame.
+    // Goal k is 5000 × 1000^(k − 1): 3k + 1 digits. Digit counts decide all but the goal of
+    // the amount's own length, so a damaged level of two billion costs no huge number, and
+    // the goals that are compared are computed once per level: the badge asks every frame.
     static std::vector<BigInt> goals;
     constexpr int kCached = 1024;
-    BigInt uncached;
+    const BigInt& amount = save.Value();
+    if (amount.Sign() <= 0) return 0;
+    const int64_t digits = amount.NumeberOfDigits();
     int n = 0;
-    // From the level as priced: a damaged save's level below 1 counts as 1.
-    for (int i = Level(save);; ++i, ++n) {
-        const BigInt* goal = &uncached;
-        if (i < kCached) {
-            while (goals.size() <= size_t(i)) goals.push_back(data.GetGoal(int(goals.size())));
-            goal = &goals[size_t(i)];
-        } else {
-            uncached = data.GetGoal(i);
+    for (int64_t k = Level(save); k <= std::numeric_limits<int>::max(); ++k, ++n) {
+        const int64_t goalDigits = 3 * k + 1;
+        if (digits < goalDigits) return n;
+        if (digits > goalDigits) continue;
+        if (k < kCached) {
+            while (goals.size() <= size_t(k)) goals.push_back(data.GetGoal(int(goals.size())));
+            if (!(amount > goals[size_t(k)])) return n;
+        } else if (!(amount > data.GetGoal(int(k)))) {
+            return n;
         }
-        if (!(save.Value() > *goal)) return n;
-        if (i == std::numeric_limits<int>::max()) return n + 1;
     }
+    return n;
 }
 
 BigInt IncomePerLevel(const StageResourceData& data, const PlanetSave& planet) {

@@ -42,7 +42,8 @@ void MissionSave::AssignRegion(int id) {
     RegionSave* region = planet_ ? planet_->GetRegion(id) : nullptr;
     if (!region) return;
     region->isFree = false;
-    OnMissionValueChange.Add([region](MissionSave& m) { region->value = m.GetMissionProgress(); });
+    if (regionToken_) OnMissionValueChange.Remove(regionToken_);
+    regionToken_ = OnMissionValueChange.Add([region](MissionSave& m) { region->value = m.GetMissionProgress(); });
     OnMissionValueChange.Raise(*this);
 }
 
@@ -54,7 +55,8 @@ void MissionSave::CompleteMission(bool completed) {
 float MissionSave::GetMissionProgress() const {
     if (goalsData.empty()) return isCompleted ? 1.0f : 0.0f;
     const BigInt& goal = goalsData.front().value;
-    if (goal.IsZero()) return 1.0f;
+    // A goal of 0 (broken data) would divide by zero: nothing done reads as 0, anything as 1.
+    if (goal.IsZero()) return _value.Sign() > 0 ? 1.0f : 0.0f;
     return BigInt::GetPercentage(_value, goal, 4);
 }
 

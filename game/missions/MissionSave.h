@@ -67,6 +67,8 @@ public:
 
 private:
     MissionsSave* owner_ = nullptr;
+    // The region's progress handler, replaced when the region is assigned again.
+    engine::EventToken regionToken_ = 0;
     PlanetSave* planet_ = nullptr;
 };
 

@@ -51,13 +51,18 @@ const char* ProductTypeName(ProductType t) {
 
 void MissionsSave::Init() {
     const GameData* data = Core::GameData();
-    for (auto& mission : activeMissions) {
+    // By index, on copies of the goals: an unlock goal completes while it registers, and a
+    // completion handler may finish the mission.
+    for (size_t i = 0; i < activeMissions.size(); ++i) {
+        MissionSave* mission = activeMissions[i].get();
         mission->Bind(this, planet_);
         mission->AssignRegion(mission->regionId);
         if (data)
             if (const MissionData* config = data->Missions.GetMission(mission->missionId))
                 mission->goalsData = config->goals;
-        for (const MissionGoalData& goal : mission->goalsData) {
+        const int missionId = mission->missionId;
+        const std::vector<MissionGoalData> goals = mission->goalsData;
+        for (const MissionGoalData& goal : goals) {
             try {
                 ListenToMissionSubjectChange(goal, false);
                 ListenToMissionSubjectChange(goal, true);
@@ -65,9 +70,10 @@ void MissionsSave::Init() {
                 // A save from a version whose missions named products this one lacks: the
                 // goal cannot advance, but the mission, its progress and its reward stay.
                 engine::Log::Warning("[Missions] mission {} keeps a goal on product {} that this planet does not have",
-                                     mission->missionId, goal.itemId);
+                                     missionId, goal.itemId);
             }
         }
+        if (i < activeMissions.size() && activeMissions[i].get() != mission) --i;  // finished meanwhile
     }
 }
 
@@ -80,11 +86,16 @@ MissionSave* MissionsSave::CreateMission(int missionId, int regionId) {
     }
     auto owned = std::make_unique<MissionSave>(config->id, config->goals, config->rewards);
     MissionSave* mission = owned.get();
+    const std::string saveId = mission->missionSaveId;
     mission->Bind(this, planet_);
     mission->AssignRegion(regionId);
     activeMissions.push_back(std::move(owned));
-    for (const MissionGoalData& goal : mission->goalsData) ListenToMissionSubjectChange(goal, true);
-    OnNewMissionAdded.Raise(*mission);
+    for (const MissionGoalData& goal : config->goals) ListenToMissionSubjectChange(goal, true);
+    // An unlock goal may have completed it at once, and a handler may have finished it.
+    mission = nullptr;
+    for (const auto& m : activeMissions)
+        if (m->missionSaveId == saveId) mission = m.get();
+    if (mission) OnNewMissionAdded.Raise(*mission);
     return mission;
 }
 
@@ -219,45 +230,50 @@ BigInt MissionsSave::AmountHeld(ProductType itemType, int itemId) const {
 
 void MissionsSave::UpdateMissions(GoalType goalType, ProductType itemType, int itemId, const BigInt& valueDelta) {
     // By index: a completion handler may finish a mission (or start one) while this runs.
+    // A mission that went is not read again; the one that took its place is taken next.
     for (size_t i = 0; i < activeMissions.size(); ++i) {
         MissionSave* mission = activeMissions[i].get();
+        auto gone = [&] { return i >= activeMissions.size() || activeMissions[i].get() != mission; };
         for (size_t k = 0; k < mission->goalsData.size(); ++k) {
             const MissionGoalData& g = mission->goalsData[k];
+            const BigInt goal = g.value;
             if (g.goalType == GoalType::Upgrade) {
                 // The card kind alone decides; every mission counts, completed or not.
                 if (goalType != GoalType::Upgrade || itemType != g.goalItemType) continue;
                 if (valueDelta.Sign() > 0) mission->SetValue(mission->Value() + valueDelta);
-                if (mission->Value() >= g.value) mission->CompleteMission(true);
-                continue;
-            }
-            if (itemType != g.goalItemType || itemId != g.itemId || goalType != g.goalType || mission->isCompleted)
-                continue;
-            switch (g.goalType) {
-                case GoalType::Own:
-                    if (itemType != ProductType::Manufacture && itemType != ProductType::StageResource &&
-                        itemType != ProductType::MoneySoft && itemType != ProductType::MoneyExperience) {
-                        engine::Log::Error("Not expected mission goal type");
+                if (!gone() && mission->Value() >= goal) mission->CompleteMission(true);
+            } else {
+                if (itemType != g.goalItemType || itemId != g.itemId || goalType != g.goalType || mission->isCompleted)
+                    continue;
+                switch (g.goalType) {
+                    case GoalType::Own:
+                        if (itemType != ProductType::Manufacture && itemType != ProductType::StageResource &&
+                            itemType != ProductType::MoneySoft && itemType != ProductType::MoneyExperience) {
+                            engine::Log::Error("Not expected mission goal type");
+                            break;
+                        }
+                        mission->SetValue(AmountHeld(itemType, itemId));
+                        if (!gone()) mission->CompleteMission(mission->Value() >= goal);
                         break;
-                    }
-                    mission->SetValue(AmountHeld(itemType, itemId));
-                    mission->CompleteMission(mission->Value() >= g.value);
-                    break;
-                case GoalType::Collect:
-                    if (valueDelta.Sign() > 0) mission->SetValue(mission->Value() + valueDelta);
-                    if (mission->Value() >= g.value) mission->CompleteMission(true);
-                    break;
-                case GoalType::Spend:
-                    if (valueDelta.Sign() < 0) mission->SetValue(mission->Value() - valueDelta);
-                    if (mission->Value() >= g.value) mission->CompleteMission(true);
-                    break;
-                case GoalType::UnlockStage:
-                    mission->SetValue(mission->Value() + valueDelta);
-                    mission->CompleteMission(true);
-                    break;
-                default: engine::Log::Error("Not expected mission goal type"); break;
+                    case GoalType::Collect:
+                        if (valueDelta.Sign() > 0) mission->SetValue(mission->Value() + valueDelta);
+                        if (!gone() && mission->Value() >= goal) mission->CompleteMission(true);
+                        break;
+                    case GoalType::Spend:
+                        if (valueDelta.Sign() < 0) mission->SetValue(mission->Value() - valueDelta);
+                        if (!gone() && mission->Value() >= goal) mission->CompleteMission(true);
+                        break;
+                    case GoalType::UnlockStage:
+                        mission->SetValue(mission->Value() + valueDelta);
+                        if (!gone()) mission->CompleteMission(true);
+                        break;
+                    default: engine::Log::Error("Not expected mission goal type"); break;
+                }
             }
-            if (i >= activeMissions.size() || activeMissions[i].get() != mission) break;
+            if (gone()) break;
         }
+        // Unsigned wrap at 0 is undone by the loop's ++i.
+        if (gone()) --i;
     }
 }
 

@@ -1,8 +1,8 @@
 // MissionsSave.h — the missions of a planet level: the active ones and the finished ids.
 //
-//   MissionSave& m = planet.missions.CreateMission(301, 0);   // takes the first free region
+//   MissionSave* m = planet.missions.CreateMission(301, 0);   // takes the first free region
 //   ... products change; the goal hubs call UpdateMissions ...
-//   if (m.isCompleted) planet.missions.FinishMission(m.missionSaveId);
+//   if (m->isCompleted) planet.missions.FinishMission(m->missionSaveId);
 //   planet.missions.DefaultStart();                            // a new planet or level
 //
 // Every goal of an active mission listens to the hub of the product it names (the stage
@@ -39,7 +39,9 @@ public:
     // their hubs. A goal whose product the planet lacks is logged and never advances; the
     // mission stays, with its progress and its reward.
     void Init();
-    // From the configured mission; nothing (logged) when the id is not configured.
+    // From the configured mission; nothing (logged) when the id is not configured, and
+    // nothing when a handler finished it while it was being made (an unlock goal on an
+    // open stage completes at once).
     MissionSave* CreateMission(int missionId, int regionId);
     // Removes the active mission with that save id and records its mission id as finished.
     // The mission's region stays taken until the next level. False when there is none.
@@ -83,8 +85,8 @@ private:
         engine::EventToken token;
     };
 
-    // The hub a goal listens to and the goal type it registers under; nullptr when the goal
-    // kind has no hub. Throws std::out_of_range for a product the planet lacks.
+    // The hub a goal listens to; nullptr when the planet lacks the product it names (or there
+    // is no planet).
     GoalHub* HubOf(const MissionGoalData& goal) const;
     void StopListening(MissionSave& mission);
     // Own: the amount of the product held now.

@@ -124,8 +124,9 @@ void PlanetSave::DefaultResources(bool overwrite) {
     }
 
     if (!overwrite) return;
-    CreateRegions();
+    // Missions first: their progress handlers point at the regions about to be replaced.
     missions.DefaultStart();
+    CreateRegions();
 }
 
 void PlanetSave::CreateRegions() {

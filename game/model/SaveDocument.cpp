@@ -294,8 +294,7 @@ Json WriteMission(M& m) {
 template <class S>
 Json WriteMissions(S& s) {
     Json active = Json::array();
-    if constexpr (requires { s.activeMissions; })
-        for (auto& m : s.activeMissions) active.push_back(WriteMission(*m));
+    for (auto& m : s.activeMissions) active.push_back(WriteMission(*m));
     Json j = Json::object();
     j["activeMissions"] = std::move(active);
     j["currentMissionIndex"] = s.currentMissionIndex;
@@ -644,6 +643,7 @@ template <class S>
 const FieldTable<S>& MissionsFields() {
     static const FieldTable<S> t = [] {
         FieldTable<S> f{
+            {"activeMissions", [](const Json& j, S& s, ReadContext& ctx) { ReadMissionList(j, s.activeMissions, ctx); }},
             {"currentMissionIndex", &S::currentMissionIndex},
             {"finishedMissions",
              [](const Json& j, S& s, ReadContext& ctx) {
@@ -652,10 +652,6 @@ const FieldTable<S>& MissionsFields() {
                  s.finishedMissions = {ids.begin(), ids.end()};
              }},
         };
-        if constexpr (requires(S& s) { s.activeMissions; })
-            f.fields.push_back(Field<S>("activeMissions", [](const Json& j, S& s, ReadContext& ctx) {
-                ReadMissionList(j, s.activeMissions, ctx);
-            }));
         return f;
     }();
     return t;

@@ -16,8 +16,14 @@ engine::Vec2 CounterIconPoint(const engine::GameObject& counter) {
     return {r.x + r.h / 2, r.y + r.h / 2};
 }
 
+void PulseOnce(engine::GameObject& obj, float scale, float halfSeconds) {
+    engine::Tween::Kill(obj);
+    obj.rect.scale = {1, 1};
+    engine::Tween::Scale(obj, scale, halfSeconds).SetLoops(2, engine::LoopType::Yoyo);
+}
+
 bool FlyEffect(const char* pool, engine::GameObject& layer, engine::Vec2 from, engine::Vec2 to, float seconds,
-               std::function<void()> landed, float delay) {
+               std::function<void()> landed, float delay, float shrinkSeconds) {
     if (!Core::FindPool(pool)) return false;
     engine::GameObject* fx = Core::GetFromPool(pool);
     if (!fx) return false;
@@ -37,7 +43,7 @@ bool FlyEffect(const char* pool, engine::GameObject& layer, engine::Vec2 from, e
             Core::ReturnToPool(fx);
             if (landed) landed();
         });
-    engine::Tween::Scale(*fx, 0.8f, seconds).SetDelay(delay).SetEase(engine::Ease::OutExpo);
+    engine::Tween::Scale(*fx, 0.8f, shrinkSeconds > 0 ? shrinkSeconds : seconds).SetDelay(delay).SetEase(engine::Ease::OutExpo);
     return true;
 }
 

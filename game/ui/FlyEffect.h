@@ -1,7 +1,9 @@
-// FlyEffect.h — a pooled reward icon flying across the screen to the counter it feeds.
+// FlyEffect.h — a pooled reward icon flying across the screen to the counter it feeds, and
+// the pulse a counter or an icon gives when something lands on it.
 //
 //   FlyEffect(GameManager::SoftEffect, uiRoot, PixelCentre(box), CounterIconPoint(coins), 0.6f,
 //             [] { ... landed ... });
+//   PulseOnce(label, 1.2f, 0.1f);       // up to 1.2 and back, 0.1 s each way
 //
 // The effect is taken from the object pool by name, placed under `layer` at `from`, moved to
 // `to` with an ease-in curve while it shrinks a little, and returned to its pool when it lands
@@ -16,8 +18,11 @@
 
 namespace zaridid {
 
+// `shrinkSeconds` is how long the shrink takes (0: as long as the flight).
 bool FlyEffect(const char* pool, engine::GameObject& layer, engine::Vec2 from, engine::Vec2 to, float seconds,
-               std::function<void()> landed = {}, float delay = 0);
+               std::function<void()> landed = {}, float delay = 0, float shrinkSeconds = 0);
+// Any pulse still running on the object is cut short first, so pulses never pile up.
+void PulseOnce(engine::GameObject& obj, float scale, float halfSeconds);
 
 // The centre of an object as laid out now, in output pixels.
 engine::Vec2 PixelCentre(const engine::GameObject& obj);

@@ -65,6 +65,7 @@ protected:
         for (int n = 0; n < 900 && !(zaridid::Core::Initialized() && zaridid::GameManager::IsGameLoaded); ++n)
             Frame(1.0f / 60);
         ASSERT_TRUE(zaridid::Core::Initialized()) << zaridid::Core::StartupError();
+        ASSERT_TRUE(zaridid::GameManager::IsGameLoaded) << "the game scene did not start";
         Frames(10);
         ASSERT_NE(planet(), nullptr);
     }

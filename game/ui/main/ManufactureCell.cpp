@@ -325,12 +325,7 @@ void UIManufactureCell::OnExperienceButtonClick() {
     Refresh();
 }
 
-void UIManufactureCell::Pulse() {
-    GameObject& frame = *icon_->gameObject().Parent();
-    engine::Tween::Kill(frame);
-    frame.rect.scale = {1, 1};
-    engine::Tween::Scale(frame, 1.12f, 0.09f).SetLoops(2, engine::LoopType::Yoyo);
-}
+void UIManufactureCell::Pulse() { PulseOnce(*icon_->gameObject().Parent(), 1.12f, 0.09f); }
 
 void UIManufactureCell::Fly(const char* pool, GameObject& from) {
     GameObject* layer = fxLayer.Get();

@@ -1,8 +1,6 @@
 #include "game/ui/main/TopPanel.h"
 
 #include "engine/core/Input.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Tween.h"
 #include "game/config/GameData.h"
 #include "game/config/GameSettings.h"
 #include "game/core/Core.h"
@@ -11,6 +9,7 @@
 #include "game/localization/Localization.h"
 #include "game/model/PlanetSave.h"
 #include "game/model/PlayerData.h"
+#include "game/ui/FlyEffect.h"
 #include "game/ui/UICore.h"
 #include "game/ui/Widgets.h"
 
@@ -127,6 +126,8 @@ void TopPanel::Follow(PlayerData* player) {
     // The previous player data is gone with its event (the registry replaced it).
     followed_ = player;
     hardFlights_ = 0;
+    shownLevelNumber_ = shownFinished_ = -1;
+    shownHardValue_ = BigInt(-1);
     if (player)
         moneyToken_ = player->ConsumableChanged.Add(
             [this](const EventArgsGeneric<MoneyData>& e) { OnHardMoneyChanged(e.Object1); });
@@ -140,40 +141,25 @@ void TopPanel::OnDestroy() {
 void TopPanel::OnHardMoneyChanged(const MoneyData& change) {
     if (change.moneyType != MoneyType::Hard) return;
     Text* text = hard_.Get();
-    GameObject* fx = nullptr;
-    if (text && !change.isForceApply && change.currentValue > change.lastValue) {
-        if (Core::FindPool(GameManager::HardEffect)) fx = Core::GetFromPool(GameManager::HardEffect);
-    }
-    if (!fx) {
-        if (hardFlights_ == 0) Write(text, shownHard_, followed_->MoneyHard().ToString());
+    if (!text) return;
+    GameObject& label = text->gameObject();
+    // A gain flies in from where the player tapped and the counter keeps its old amount
+    // until it lands; spent or forced gems show at once, also while another gain flies.
+    bool flies = !change.isForceApply && change.currentValue > change.lastValue &&
+                 FlyEffect(GameManager::HardEffect, label, engine::Input::Get().Pointer().position, PixelCentre(label),
+                           0.5f, [this] { HardMoneyLanded(); }, 0, 1.0f);
+    if (flies) {
+        ++hardFlights_;
         return;
     }
-    ++hardFlights_;
-    GameObject& target = text->gameObject();
-    fx->SetParent(&target);
-    engine::CanvasLayout cl = engine::CanvasLayout::Current();
-    engine::Vec2 start = engine::Canvas::PixelToLocal(target, engine::Input::Get().Pointer().position, cl);
-    engine::Vec2 size = engine::Canvas::LocalSize(target, cl);
-    fx->rect.anchorMin = fx->rect.anchorMax = {0, 0};
-    fx->rect.pivot = {0.5f, 0.5f};
-    fx->rect.SetFixed({0, 0}, start, {96, 96});
-    fx->rect.scale = {1, 1};
-    engine::Tween::Move(*fx, {size.x / 2, size.y / 2}, 0.5f)
-        .SetEase(engine::Ease::InCirc)
-        .OnComplete([this, fx] { HardMoneyLanded(fx); });
-    engine::Tween::Scale(*fx, 0.8f, 1.0f).SetEase(engine::Ease::OutExpo);
+    Write(text, shownHard_, followed_->MoneyHard().ToString());
 }
 
-void TopPanel::HardMoneyLanded(GameObject* fx) {
-    engine::Tween::Kill(*fx);
-    Core::ReturnToPool(fx);
+void TopPanel::HardMoneyLanded() {
     if (hardFlights_ > 0) --hardFlights_;
     Text* text = hard_.Get();
     if (!text || !followed_) return;
-    GameObject& label = text->gameObject();
-    engine::Tween::Kill(label);
-    label.rect.scale = {1, 1};
-    engine::Tween::Scale(label, 1.2f, 0.1f).SetLoops(2, engine::LoopType::Yoyo);
+    PulseOnce(text->gameObject(), 1.2f, 0.1f);
     Write(text, shownHard_, followed_->MoneyHard().ToString());
 }
 
@@ -187,11 +173,19 @@ void TopPanel::Update(float) {
     Write(soft_.Get(), shownSoft_, scratch_);
     if (softFill_) softFill_->fillAmount = player->ProgressToNextIncome();
     Write(experience_.Get(), shownExperience_, player->TempMoneyExperience().ToString());
-    if (hardFlights_ == 0) Write(hard_.Get(), shownHard_, player->MoneyHard().ToString());
+    if (hardFlights_ == 0 && player->MoneyHard() != shownHardValue_) {
+        shownHardValue_ = player->MoneyHard();
+        Write(hard_.Get(), shownHard_, shownHardValue_.ToString());
+    }
+    // The level and the missions change seldom: their texts are made only then.
+    const int finished = int(planet->missions.finishedMissions.size());
+    if (planet->currentLevel == shownLevelNumber_ && finished == shownFinished_) return;
+    shownLevelNumber_ = planet->currentLevel;
+    shownFinished_ = finished;
     Write(level_.Get(), shownLevel_, std::to_string(planet->currentLevel));
     size_t total = 0;
     if (const GameData* config = Core::GameData()) total = config->Missions.GetMisssionsForLevel(planet->currentLevel).size();
-    Write(missions_.Get(), shownMissions_, std::to_string(planet->missions.finishedMissions.size()) + "/" + std::to_string(total));
+    Write(missions_.Get(), shownMissions_, std::to_string(finished) + "/" + std::to_string(total));
 }
 
 }  // namespace zaridid

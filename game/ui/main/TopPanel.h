@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/economy/BigInt.h"
 
 namespace zaridid {
 
@@ -39,12 +40,15 @@ private:
     // Follows the registry's player data: a new one gets the money handler.
     void Follow(class PlayerData* player);
     void OnHardMoneyChanged(const struct MoneyData& change);
-    void HardMoneyLanded(engine::GameObject* fx);
+    void HardMoneyLanded();
 
     class PlayerData* followed_ = nullptr;
     engine::EventToken moneyToken_ = 0;
     // Gems in flight; the counter holds its amount while any is.
     int hardFlights_ = 0;
+    // What the counters show, to make their texts only when it changes.
+    BigInt shownHardValue_{-1};
+    int shownLevelNumber_ = -1, shownFinished_ = -1;
 
     engine::Handle<engine::Text> soft_, hard_, experience_, level_, missions_;
     engine::Handle<engine::Image> softFill_;

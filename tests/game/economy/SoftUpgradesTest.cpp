@@ -42,6 +42,7 @@ TEST_F(SoftUpgradesTest, TheBadgeCountsTheGoalsTheAmountIsAboveInARow) {
         {2, "5000000000000000000001", 6},  // levels 2 to 7
         {-7, "5001", 1},  // a damaged level counts from 1
         {2000, "5", 0},   // past the cached goals
+        {2'000'000'000, "5000000000000000000001", 0},  // a damaged level costs no huge number
     };
     for (const Case& c : cases) {
         Stage(1).currentGoalIndex = c.level;

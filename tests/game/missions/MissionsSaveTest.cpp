@@ -216,3 +216,25 @@ TEST_F(MissionsSaveTest, TheGoalNameAndSaveIdsReadAsThePlayerAndTheSaveExpect) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(MissionsSaveTest, AHandlerMayFinishAMissionTheMomentItCompletes) {
+    // As a claim-at-once reward would: every completed mission is finished from the event.
+    missions().OnMissionGoalComplited.Add([this](MissionSave& m) { missions().FinishMission(m.missionSaveId); });
+    Create(2);
+    Create(9);
+    MissionSave& spend = Create(3);
+    Stage(1).SetValue(BigInt(300));  // both collect goals reach 100 on one change
+    EXPECT_EQ(missions().finishedMissions, (std::set<int>{2, 9}));
+    ASSERT_EQ(missions().activeMissions.size(), 1u);
+    EXPECT_EQ(missions().activeMissions[0].get(), &spend);
+    EXPECT_EQ(Stage(1).OnProductValueChanged.HandlerCount(), 1u) << "only the spend goal listens";
+    // An upgrade goal, which counts on after completion, must not be read once finished.
+    Create(5);
+    for (int n = 0; n < 2; ++n) planet().OnCardUpgraded.Invoke(P::Card, 1, BigInt(1));
+    EXPECT_TRUE(missions().finishedMissions.count(5));
+    // A mission that completes while it is made is finished before it is returned.
+    EXPECT_EQ(missions().CreateMission(8, 0), nullptr);
+    EXPECT_TRUE(missions().finishedMissions.count(8));
+}
+}  // namespace

@@ -343,33 +343,25 @@ TEST_F(DocumentTest, AMissionRewardThatNamesNoKnownClassFailsTheRead) {
     }
 }
 
-// Runs once MissionsSave holds the active missions (they come with the missions' rules):
-// a mission of every reward class survives a save and a load with the same bytes.
-template <class Missions>
-void AddMissionOfEveryRewardClass(Missions& missions) {
-    if constexpr (requires { missions.activeMissions; }) {
-        using M = typename std::decay_t<decltype(missions.activeMissions)>::value_type::element_type;
-        MissionGoalData goal;
-        goal.itemId = 101;
-        goal.valueStr = "50";
-        goal.value = BigInt(50);
-        goal.goalItemType = ProductType::Manufacture;
-        goal.goalType = GoalType::Own;
-        auto mission = std::make_unique<M>(301, std::vector<MissionGoalData>{goal}, EveryRewardClass());
-        // On a region of its own, as a running game has it, so that the load's region
-        // assignment finds everything in place.
-        mission->regionId = 5;
-        missions.activeMissions.emplace_back(std::move(mission));
-    } else {
-        GTEST_SKIP() << "MissionsSave has no active missions yet";
-    }
+// A mission of every reward class on the current planet's missions.
+void AddMissionOfEveryRewardClass(MissionsSave& missions) {
+    MissionGoalData goal;
+    goal.itemId = 101;
+    goal.valueStr = "50";
+    goal.value = BigInt(50);
+    goal.goalItemType = ProductType::Manufacture;
+    goal.goalType = GoalType::Own;
+    auto mission = std::make_unique<MissionSave>(301, std::vector<MissionGoalData>{goal}, EveryRewardClass());
+    // On a region of its own, as a running game has it, so that the load's region
+    // assignment finds everything in place.
+    mission->regionId = 5;
+    missions.activeMissions.emplace_back(std::move(mission));
 }
 
 TEST_F(DocumentTest, AMissionOfEveryRewardClassSavesAndLoadsWithTheSameBytes) {
     BuildRichState();
     planet().GetRegion(5)->isFree = false;
     AddMissionOfEveryRewardClass(planet().missions);
-    if (IsSkipped()) return;
     const std::string first = SaveAndRead();
     EXPECT_NE(first.find("\"$type\":\"Zaridid.CardRewardSettings, Zaridid\""), std::string::npos);
     FreshPlayer();

@@ -251,6 +251,15 @@ TEST_F(MainScreenTest, GemsWonFlyToTheCounterWhichHoldsItsAmountUntilTheyLand) {
     player_->SetMoneyHard(BigInt(5), false);
     Frames(1);
     EXPECT_EQ(UI::TextOf(Get(counter)), "5") << "spent gems show at once";
+
+    // Spent while a gain flies: at once too, and the landing shows the balance then.
+    player_->SetMoneyHard(BigInt(40), false);
+    Frames(2);
+    EXPECT_EQ(UI::TextOf(Get(counter)), "5");
+    player_->SetMoneyHard(BigInt(30), false);
+    EXPECT_EQ(UI::TextOf(Get(counter)), "30");
+    Frames(40);
+    EXPECT_EQ(UI::TextOf(Get(counter)), "30");
 }
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UIDriver.h"
 #include "game/localization/Localization.h"
 #include "game/model/InventoryRules.h"
 #include "game/ui/Widgets.h"
@@ -161,4 +162,8 @@ TEST_F(PopupShotsTest, Settings) {
     w.Show();
     Shoot("settings");
     EXPECT_TRUE(w.Active());
+    EXPECT_EQ(engine::UIDriver::TextOf(*engine::UIDriver::Find("UI/Settings/Frame/Content/Music/Toggle/Label")),
+              texts_->Get("settings_off"));
+    EXPECT_EQ(engine::UIDriver::TextOf(*engine::UIDriver::Find("UI/Settings/Frame/Content/Sound/Toggle/Label")),
+              texts_->Get("settings_on"));
 }
