@@ -236,7 +236,8 @@ void MissionsSave::UpdateMissions(GoalType goalType, ProductType itemType, int i
         auto gone = [&] { return i >= activeMissions.size() || activeMissions[i].get() != mission; };
         for (size_t k = 0; k < mission->goalsData.size(); ++k) {
             const MissionGoalData& g = mission->goalsData[k];
-            const BigInt goal = g.value;
+            // Read only while the mission is still active (checked after every change).
+            const BigInt& goal = g.value;
             if (g.goalType == GoalType::Upgrade) {
                 // The card kind alone decides; every mission counts, completed or not.
                 if (goalType != GoalType::Upgrade || itemType != g.goalItemType) continue;
