@@ -135,53 +135,41 @@ struct LateGame {
     void Update() { tick.Update(*Core::Player(), *Core::GameData(), clock.UtcNowTicks()); }
 };
 
-// Cards at level 4: cycles of 0.5 ms to 6 ms, so every manufacture delivers every frame.
-void BM_Tick_LateGameFrame(benchmark::State& state) {
-    LateGame game;
-    const int64_t frame = T / 60;
+// One tick per iteration, each after `step` ticks of the device clock.
+void TickEvery(benchmark::State& state, LateGame& game, int64_t step) {
     const AllocationsInLoop allocations;
     for (auto _ : state) {
-        game.clock.Advance(frame);
+        game.clock.Advance(step);
         game.Update();
     }
     allocations.Report(state);
+}
+
+// Cards at level 4: cycles of 0.5 ms to 6 ms, so every manufacture delivers every frame.
+void BM_Tick_LateGameFrame(benchmark::State& state) {
+    LateGame game;
+    TickEvery(state, game, T / 60);
 }
 BENCHMARK(BM_Tick_LateGameFrame);
 
 // Cards at level 0: cycles of 0.125 s to 1.5 s, so most frames only test the stamps.
 void BM_Tick_LateGameQuietFrame(benchmark::State& state) {
     LateGame game(0);
-    const int64_t frame = T / 60;
-    const AllocationsInLoop allocations;
-    for (auto _ : state) {
-        game.clock.Advance(frame);
-        game.Update();
-    }
-    allocations.Report(state);
+    TickEvery(state, game, T / 60);
 }
 BENCHMARK(BM_Tick_LateGameQuietFrame);
 
 // Every manufacture delivers in this frame: the worst frame of the planet.
 void BM_Tick_LateGameEveryCycleDelivers(benchmark::State& state) {
     LateGame game;
-    const AllocationsInLoop allocations;
-    for (auto _ : state) {
-        game.clock.Advance(7 * T);
-        game.Update();
-    }
-    allocations.Report(state);
+    TickEvery(state, game, 7 * T);
 }
 BENCHMARK(BM_Tick_LateGameEveryCycleDelivers);
 
 // The first frame after 30 days away: every cycle of the absence, in one step.
 void BM_Tick_CatchUp30Days(benchmark::State& state) {
     LateGame game;
-    const AllocationsInLoop allocations;
-    for (auto _ : state) {
-        game.clock.Advance(30 * 86'400 * T);
-        game.Update();
-    }
-    allocations.Report(state);
+    TickEvery(state, game, 30 * 86'400 * T);
 }
 BENCHMARK(BM_Tick_CatchUp30Days);
 

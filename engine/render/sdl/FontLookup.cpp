@@ -21,20 +21,27 @@ bool HasFamily(FcPattern* match, const std::string& family) {
     return false;
 }
 
-// requireFamily: fontconfig always answers with something; for a named family we want
-// that family or nothing, so the caller can choose the fallback itself.
-std::optional<FontFace> Match(FcConfig* config, const std::string& family, bool bold, bool requireFamily) {
-    FcPattern* pattern = FcPatternCreate();
-    if (!pattern) return std::nullopt;
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+// The best installed font for a request (weight and scalability added here); takes the
+// pattern, returns the match to destroy or null.
+FcPattern* BestMatch(FcConfig* config, FcPattern* pattern, bool bold) {
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
     FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
     FcPattern* match = FcFontMatch(config, pattern, &result);
     FcPatternDestroy(pattern);
+    return match;
+}
+
+// requireFamily: fontconfig always answers with something; for a named family we want
+// that family or nothing, so the caller can choose the fallback itself.
+std::optional<FontFace> Match(FcConfig* config, const std::string& family, bool bold, bool requireFamily) {
+    FcPattern* pattern = FcPatternCreate();
+    if (!pattern) return std::nullopt;
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    FcPattern* match = BestMatch(config, pattern, bold);
     if (!match) return std::nullopt;
 
     std::optional<FontFace> face;
@@ -118,13 +125,7 @@ std::optional<FontFace> MatchCodepoint(FcConfig* config, char32_t cp, bool bold)
     FcCharSetAddChar(wanted, FcChar32(cp));
     FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
     FcCharSetDestroy(wanted);
-    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(config, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(config, pattern, &result);
-    FcPatternDestroy(pattern);
+    FcPattern* match = BestMatch(config, pattern, bold);
     if (!match) return std::nullopt;
     std::optional<FontFace> face;
     FcCharSet* has = nullptr;
