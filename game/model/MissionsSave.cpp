@@ -1,5 +1,6 @@
 #include "game/model/MissionsSave.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -143,37 +144,37 @@ int MissionsSave::ComplitedButActiveMisssionCount() const {
 
 // ---- listening ----
 
-GoalHub* MissionsSave::HubOf(const MissionGoalData& goal) const {
-    if (!planet_) return nullptr;
-    PlanetSave& p = *planet_;
-    if (goal.goalType == GoalType::Upgrade) return &p.OnCardUpgraded;
+std::optional<GoalHub*> MissionsSave::HubOf(const MissionGoalData& goal) const {
+    PlanetSave* p = planet_;
+    if (goal.goalType == GoalType::Upgrade) return p ? &p->OnCardUpgraded : nullptr;
     switch (goal.goalItemType) {
-        case ProductType::Manufacture:
-            if (ManufactureSave* m = p.GetManufacture(goal.itemId)) return &m->OnProductValueChanged;
-            return nullptr;
-        case ProductType::StageResource:
-            if (StageResourceSave* s = p.GetStageResources(goal.itemId))
-                return goal.goalType == GoalType::UnlockStage ? &s->OnStageUnlocked : &s->OnProductValueChanged;
-            return nullptr;
-        case ProductType::Exchange:
-            if (StageResourceSave* s = p.GetStageResources(goal.itemId)) return &s->OnExchangeUpgraded;
-            return nullptr;
-        case ProductType::MoneyExperience: return &p.OnProductValueChanged;
-        case ProductType::Card: return &p.OnCardsValueChanged;
-        default: return nullptr;
+        case ProductType::Manufacture: {
+            ManufactureSave* m = p ? p->GetManufacture(goal.itemId) : nullptr;
+            return m ? &m->OnProductValueChanged : nullptr;
+        }
+        case ProductType::StageResource: {
+            StageResourceSave* s = p ? p->GetStageResources(goal.itemId) : nullptr;
+            if (!s) return nullptr;
+            return goal.goalType == GoalType::UnlockStage ? &s->OnStageUnlocked : &s->OnProductValueChanged;
+        }
+        case ProductType::Exchange: {
+            StageResourceSave* s = p ? p->GetStageResources(goal.itemId) : nullptr;
+            return s ? &s->OnExchangeUpgraded : nullptr;
+        }
+        case ProductType::MoneyExperience: return p ? &p->OnProductValueChanged : nullptr;
+        case ProductType::Card: return p ? &p->OnCardsValueChanged : nullptr;
+        default: return std::nullopt;
     }
 }
 
 void MissionsSave::ListenToMissionSubjectChange(const MissionGoalData& goal, bool isActive) {
-    bool known = goal.goalType == GoalType::Upgrade || goal.goalItemType == ProductType::Manufacture ||
-                 goal.goalItemType == ProductType::StageResource || goal.goalItemType == ProductType::Exchange ||
-                 goal.goalItemType == ProductType::MoneyExperience || goal.goalItemType == ProductType::Card;
-    if (!known) {
+    std::optional<GoalHub*> found = HubOf(goal);
+    if (!found) {
         engine::Log::Error(
             "Not implemented mission goal was used! Add corresponding mission type to CreateMission() method");
         return;
     }
-    GoalHub* hub = HubOf(goal);
+    GoalHub* hub = *found;
     if (!hub) {
         if (planet_) MissingProduct(goal, isActive);
         return;

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -85,9 +86,9 @@ private:
         engine::EventToken token;
     };
 
-    // The hub a goal listens to; nullptr when the planet lacks the product it names (or there
-    // is no planet).
-    GoalHub* HubOf(const MissionGoalData& goal) const;
+    // The hub a goal listens to: nothing for a goal kind that has no hub, null when the
+    // planet lacks the product it names (or there is no planet).
+    std::optional<GoalHub*> HubOf(const MissionGoalData& goal) const;
     void StopListening(MissionSave& mission);
     // Own: the amount of the product held now.
     BigInt AmountHeld(ProductType itemType, int itemId) const;

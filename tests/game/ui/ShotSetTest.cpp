@@ -168,17 +168,10 @@ protected:
         box->onClickTake();
         Frames(30);
 
-        // 6. Not enough gems, with a handful left, as a store screen opens it. Where the game
-        // does not build the window yet it is built here the same way, under the UI root.
+        // 6. Not enough gems, with a handful left, as a store screen opens it.
         player_->SetMoneyHard(BigInt(15), true);
         UINotEnoughMoney* w = Core::UI()->notEnoughHardMoney.Get();
-        if (!w) {
-            engine::GameObject* root = UI::Find("UI");
-            ASSERT_NE(root, nullptr);
-            w = &UINotEnoughMoney::Build(*root);
-            w->BindTo(*Core::UI());
-            w->Init();
-        }
+        ASSERT_NE(w, nullptr);
         w->Show();
         EXPECT_TRUE(w->Active());
         Shoot(6, "not-enough-money");
