@@ -8,15 +8,22 @@
 
 #include "bench/Allocations.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/core/Clock.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Prefs.h"
 #include "game/config/GameData.h"
 #include "game/core/Core.h"
 #include "game/core/GameManager.h"
 #include "game/model/PlayerData.h"
+#include "game/model/SaveDocument.h"
 
 namespace {
 
@@ -185,5 +192,64 @@ void BM_Tick_CatchUp30Days_Peer(benchmark::State& state) {
     allocations.Report(state);
 }
 BENCHMARK(BM_Tick_CatchUp30Days_Peer)->Unit(benchmark::kMillisecond);
+
+// Saving the late game as the game does: the document, then temp file, fsync, rename and
+// folder fsync; beside it the same bytes written the plainest way (write + fsync). The game's
+// save keeps the previous one as the backup too, a rename more.
+struct SaveFolder {
+    std::string dir;
+    SaveFolder() {
+        std::string pattern = "/tmp/zaridid-bench-XXXXXX";
+        dir = ::mkdtemp(pattern.data()) ? pattern : "/tmp";
+    }
+    ~SaveFolder() {
+        std::filesystem::remove_all(dir);
+    }
+};
+
+void BM_Save_LateGameDocumentWriteFsync(benchmark::State& state) {
+    LateGame game;
+    SaveFolder folder;
+    const std::string path = folder.dir + "/save";
+    size_t bytes = 0;
+    for (auto _ : state) {
+        std::string text = SaveDocument::Write(*Core::Player());
+        bytes = text.size();
+        if (!engine::Files::WriteAtomic(path, text)) state.SkipWithError("the save was not written");
+    }
+    state.counters["bytes"] = double(bytes);
+}
+BENCHMARK(BM_Save_LateGameDocumentWriteFsync)->Unit(benchmark::kMicrosecond);
+
+void BM_Save_SameBytesPlainWriteFsync(benchmark::State& state) {
+    LateGame game;
+    SaveFolder folder;
+    const std::string path = folder.dir + "/plain";
+    const std::string text = SaveDocument::Write(*Core::Player());
+    for (auto _ : state) {
+        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0 || !engine::Files::WriteAll(fd, text) || ::fsync(fd) != 0) state.SkipWithError("plain write failed");
+        if (fd >= 0) ::close(fd);
+    }
+    state.counters["bytes"] = double(text.size());
+}
+BENCHMARK(BM_Save_SameBytesPlainWriteFsync)->Unit(benchmark::kMicrosecond);
+
+// The two halves of the game's save apart: the document alone, and the safe write alone.
+void BM_Save_LateGameDocumentOnly(benchmark::State& state) {
+    LateGame game;
+    for (auto _ : state) benchmark::DoNotOptimize(SaveDocument::Write(*Core::Player()));
+}
+BENCHMARK(BM_Save_LateGameDocumentOnly)->Unit(benchmark::kMicrosecond);
+
+void BM_Save_SameBytesSafeWrite(benchmark::State& state) {
+    LateGame game;
+    SaveFolder folder;
+    const std::string path = folder.dir + "/save";
+    const std::string text = SaveDocument::Write(*Core::Player());
+    for (auto _ : state)
+        if (!engine::Files::WriteAtomic(path, text)) state.SkipWithError("the save was not written");
+}
+BENCHMARK(BM_Save_SameBytesSafeWrite)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,0 +1,91 @@
+// The save survives being killed at any moment: a child process saves in a loop, each save
+// with a new soft-money amount, and tells the parent through a pipe which amount is safely on
+// disk; the parent kills it with SIGKILL at a random moment, then loads. The load must find a
+// good save (nothing moved aside as broken, no new game) holding the last amount the child
+// reported or the one it was writing when it died.
+//
+// ./test runs 60 kills; ZARIDID_CRASH_TRIALS=2000 runs more by hand.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <random>
+
+#include "tests/game/save/SaveTestSupport.h"
+
+using namespace zaridid;
+
+namespace {
+
+class CrashHarnessTest : public save_test::SaveTest {};
+
+int Trials() {
+    const char* env = std::getenv("ZARIDID_CRASH_TRIALS");
+    int n = env ? std::atoi(env) : 0;
+    return n > 0 ? n : 60;
+}
+
+// The child: save forever, reporting each amount once it is on disk.
+[[noreturn]] void SaveForever(UserDataManager& saver, PlayerData& player, int reportFd) {
+    int64_t amount = int64_t(int32_t(player.MoneySoft()));
+    for (;;) {
+        ++amount;
+        player.SetMoneySoft(BigInt(amount));
+        if (saver.SaveLocal()) {
+            if (::write(reportFd, &amount, sizeof amount) != ssize_t(sizeof amount)) ::_exit(3);
+        }
+    }
+}
+
+TEST_F(CrashHarnessTest, AKilledSaverAlwaysLeavesTheLastSaveOrTheOneItWasWriting) {
+    NewGame();
+    player().SetMoneySoft(BigInt(0));
+    ASSERT_TRUE(saver().SaveLocal());
+    std::mt19937 random(20261223);
+    // From before the first save of a run to a few dozen saves into it.
+    std::uniform_int_distribution<int> waitMicros(0, 60000);
+    const int trials = Trials();
+    int64_t lastReported = 0;
+    int failures = 0, killedMidWrite = 0;
+    for (int trial = 0; trial < trials; ++trial) {
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        ::fflush(nullptr);
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(fds[0]);
+            SaveForever(saver(), player(), fds[1]);
+        }
+        ::close(fds[1]);
+        ::usleep(useconds_t(waitMicros(random)));
+        ASSERT_EQ(::kill(child, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself: " << status;
+        int64_t reported = 0;
+        while (::read(fds[0], &reported, sizeof reported) == ssize_t(sizeof reported)) lastReported = reported;
+        ::close(fds[0]);
+
+        FreshPlayer();
+        saver().LoadLocal();
+        const int64_t loaded = int64_t(int32_t(player().MoneySoft()));
+        const bool ok = folder().Named("save.broken-").empty() && (loaded == lastReported || loaded == lastReported + 1);
+        if (!ok) {
+            ++failures;
+            ADD_FAILURE() << "trial " << trial << ": loaded " << loaded << ", last reported " << lastReported
+                          << ", broken files " << folder().Named("save.broken-").size();
+        }
+        if (loaded == lastReported + 1) ++killedMidWrite;
+        lastReported = loaded;
+    }
+    std::printf("[crash] %d kills, %d failures, %d after the rename but before the report, %lld saves\n", trials,
+                failures, killedMidWrite, static_cast<long long>(lastReported));
+    EXPECT_EQ(failures, 0);
+}
+
+}  // namespace
