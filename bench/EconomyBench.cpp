@@ -17,11 +17,13 @@
 #include <string>
 
 #include "engine/core/Clock.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Prefs.h"
 #include "game/config/GameData.h"
 #include "game/core/Core.h"
 #include "game/core/GameManager.h"
+#include "game/core/UserDataManager.h"
 #include "game/model/PlayerData.h"
 #include "game/model/SaveDocument.h"
 
@@ -196,31 +198,36 @@ BENCHMARK(BM_Tick_CatchUp30Days_Peer)->Unit(benchmark::kMillisecond);
 // Saving the late game as the game does: the document, then temp file, fsync, rename and
 // folder fsync; beside it the same bytes written the plainest way (write + fsync). The game's
 // save keeps the previous one as the backup too, a rename more.
+// A data folder of its own for the save benches; the game's data folder points at it while
+// it lives.
 struct SaveFolder {
     std::string dir;
     SaveFolder() {
         std::string pattern = "/tmp/zaridid-bench-XXXXXX";
         dir = ::mkdtemp(pattern.data()) ? pattern : "/tmp";
+        engine::DataFolder::Set(dir);
     }
     ~SaveFolder() {
+        engine::DataFolder::Set("");
         std::filesystem::remove_all(dir);
     }
 };
 
-void BM_Save_LateGameDocumentWriteFsync(benchmark::State& state) {
+// The game's own save of a late-game state, as every 10 s and after every change of gems:
+// the document, the temp file written and fsynced, the previous save kept as the backup,
+// the rename and the folder's fsync.
+void BM_Save_LateGameAsTheGameSaves(benchmark::State& state) {
     LateGame game;
     SaveFolder folder;
-    const std::string path = folder.dir + "/save";
-    size_t bytes = 0;
-    for (auto _ : state) {
-        std::string text = SaveDocument::Write(*Core::Player());
-        bytes = text.size();
-        if (!engine::Files::WriteAtomic(path, text)) state.SkipWithError("the save was not written");
-    }
-    state.counters["bytes"] = double(bytes);
+    UserDataManager saver;
+    for (auto _ : state)
+        if (!saver.SaveLocal()) state.SkipWithError("the save was not written");
+    state.counters["bytes"] = double(SaveDocument::Write(*Core::Player()).size());
 }
-BENCHMARK(BM_Save_LateGameDocumentWriteFsync)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Save_LateGameAsTheGameSaves)->Unit(benchmark::kMicrosecond);
 
+// The same bytes with a plain write and fsync over the previous file: no document, no
+// safety.
 void BM_Save_SameBytesPlainWriteFsync(benchmark::State& state) {
     LateGame game;
     SaveFolder folder;
@@ -235,7 +242,8 @@ void BM_Save_SameBytesPlainWriteFsync(benchmark::State& state) {
 }
 BENCHMARK(BM_Save_SameBytesPlainWriteFsync)->Unit(benchmark::kMicrosecond);
 
-// The two halves of the game's save apart: the document alone, and the safe write alone.
+// The two halves of the game's save apart: the document alone, and the safe write of ready
+// bytes alone.
 void BM_Save_LateGameDocumentOnly(benchmark::State& state) {
     LateGame game;
     for (auto _ : state) benchmark::DoNotOptimize(SaveDocument::Write(*Core::Player()));
@@ -245,10 +253,11 @@ BENCHMARK(BM_Save_LateGameDocumentOnly)->Unit(benchmark::kMicrosecond);
 void BM_Save_SameBytesSafeWrite(benchmark::State& state) {
     LateGame game;
     SaveFolder folder;
+    UserDataManager saver;
     const std::string path = folder.dir + "/save";
     const std::string text = SaveDocument::Write(*Core::Player());
     for (auto _ : state)
-        if (!engine::Files::WriteAtomic(path, text)) state.SkipWithError("the save was not written");
+        if (!saver.WriteAllTextWithBackup(path, text)) state.SkipWithError("the save was not written");
 }
 BENCHMARK(BM_Save_SameBytesSafeWrite)->Unit(benchmark::kMicrosecond);
 

@@ -13,7 +13,30 @@ namespace {
 void SetError(std::string* error, const std::string& what) {
     if (error) *error = what + ": " + std::strerror(errno);
 }
+
+Files::SystemCalls& Calls() {
+    static Files::SystemCalls calls;
+    return calls;
+}
+
+ssize_t SysWrite(int fd, const char* p, size_t n) { return Calls().write ? Calls().write(fd, p, n) : ::write(fd, p, n); }
+int SysFsync(int fd) { return Calls().fsync ? Calls().fsync(fd) : ::fsync(fd); }
+
+// The end of a durable write: fsync and close, the first failure reported.
+bool SyncAndClose(int fd, bool ok, const std::string& path, std::string* error) {
+    if (ok && SysFsync(fd) != 0) {
+        SetError(error, "fsync " + path);
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        SetError(error, "close " + path);
+        ok = false;
+    }
+    return ok;
+}
 }  // namespace
+
+void Files::SetSystemCallsForTests(SystemCalls calls) { Calls() = std::move(calls); }
 
 bool Files::Exists(const std::string& path) {
     struct stat st{};
@@ -52,8 +75,9 @@ bool Files::WriteAll(int fd, std::string_view bytes) {
     const char* p = bytes.data();
     size_t left = bytes.size();
     while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
+        ssize_t n = SysWrite(fd, p, left);
         if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = EIO;  // nothing taken and no reason given: the device failed
         if (n <= 0) return false;
         p += n;
         left -= size_t(n);
@@ -69,15 +93,27 @@ bool Files::WriteDurable(const std::string& path, std::string_view bytes, std::s
     }
     bool ok = WriteAll(fd, bytes);
     if (!ok) SetError(error, "write " + path);
-    if (ok && ::fsync(fd) != 0) {
-        SetError(error, "fsync " + path);
+    return SyncAndClose(fd, ok, path, error);
+}
+
+bool Files::RewriteDurable(const std::string& path, std::string_view bytes, std::string* error) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return WriteDurable(path, bytes, error);
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) {
+        ::close(fd);
+        // A second name of another file (or one that cannot be told): writing into it would
+        // change that file too. The name is dropped and a file of its own made.
+        if (st.st_nlink != 1) Remove(path);
+        return WriteDurable(path, bytes, error);
+    }
+    bool ok = WriteAll(fd, bytes);
+    if (!ok) SetError(error, "write " + path);
+    if (ok && ::ftruncate(fd, off_t(bytes.size())) != 0) {
+        SetError(error, "truncate " + path);
         ok = false;
     }
-    if (::close(fd) != 0 && ok) {
-        SetError(error, "close " + path);
-        ok = false;
-    }
-    return ok;
+    return SyncAndClose(fd, ok, path, error);
 }
 
 bool Files::WriteAtomic(const std::string& path, std::string_view bytes, std::string* error) {
@@ -107,10 +143,12 @@ bool Files::Rename(const std::string& from, const std::string& to, std::string* 
 
 bool Files::Remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
+bool Files::Link(const std::string& from, const std::string& to) { return ::link(from.c_str(), to.c_str()) == 0; }
+
 bool Files::SyncDirectory(const std::string& dir) {
     int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
-    bool ok = ::fsync(fd) == 0;
+    bool ok = SysFsync(fd) == 0;
     ::close(fd);
     return ok;
 }

@@ -8,9 +8,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 namespace engine {
 
@@ -23,13 +25,29 @@ public:
     static bool WriteAll(int fd, std::string_view bytes);
     // Writes path + ".temp", fsyncs it, renames it over path and fsyncs the folder.
     static bool WriteAtomic(const std::string& path, std::string_view bytes, std::string* error = nullptr);
-    // Same sequence but leaves the finished temp file for the caller to rename.
+    // Writes path (a new file, or the old one truncated) and fsyncs it; no rename.
     static bool WriteDurable(const std::string& path, std::string_view bytes, std::string* error = nullptr);
+    // As WriteDurable, for a scratch file whose old content may go at once: a regular file
+    // with no other name is written over in place, so that its blocks are reused (no block
+    // freed or allocated while the size stays about the same: most of what a new file costs
+    // the file system). A second name of another file is dropped first, never written
+    // through; anything else is written as WriteDurable would.
+    static bool RewriteDurable(const std::string& path, std::string_view bytes, std::string* error = nullptr);
     static bool Rename(const std::string& from, const std::string& to, std::string* error = nullptr);
     static bool Remove(const std::string& path);
+    // A second name for the file at `from` (a hard link); false where the file system has none.
+    static bool Link(const std::string& from, const std::string& to);
     static bool SyncDirectory(const std::string& dir);
     static bool MakeDirectories(const std::string& dir);
     static std::string DirectoryOf(const std::string& path);
+
+    // Tests: the write and fsync the file layer calls (every write and fsync above), to bring
+    // about short writes, interruptions, full disks and I/O errors. Empty ones are the system's.
+    struct SystemCalls {
+        std::function<ssize_t(int fd, const char* bytes, size_t count)> write;
+        std::function<int(int fd)> fsync;
+    };
+    static void SetSystemCallsForTests(SystemCalls calls);
 };
 
 }  // namespace engine

@@ -160,8 +160,10 @@ bool UserDataManager::WriteAllTextWithBackup(const std::string& path, const std:
     const std::string backup = path + ".backup";
     std::string error;
 
-    // 1. The new content, complete and on the disk, under the temporary name.
-    if (Faulted(WriteStep::Temp) || !Files::WriteDurable(temp, contents, &error)) {
+    // 1. The new content, complete and on the disk, under the temporary name. The temp file
+    // is the copy the previous save retired (see 3): written over in place, it costs the
+    // file system far less than a new file would.
+    if (Faulted(WriteStep::Temp) || !Files::RewriteDurable(temp, contents, &error)) {
         Files::Remove(temp);
         Log::Error("[!!!] the save could not be written: {}", error.empty() ? "write " + temp + " failed" : error);
         return false;
@@ -199,7 +201,10 @@ bool UserDataManager::WriteAllTextWithBackup(const std::string& path, const std:
     }
     saveKnownGood_ = true;
     // The previous save becomes the backup. Should that fail, the new save still stands and
-    // the older backup stays; the next save stages the backup again.
+    // the older backup stays; the next save stages the backup again. The backup it replaces
+    // is no copy the loader reads any more: it keeps the temp file's name for the next save
+    // to write over (a file of two names is never written over; see step 1).
+    if (staging && Files::Exists(backup)) Files::Link(backup, temp);
     if (staging && !Files::Rename(staged, backup, &error)) {
         Files::Remove(staged);
         Log::Warning("[!!!] the previous save could not become the backup: {}", error);

@@ -4,10 +4,12 @@
 //   Core::UserDataManager()->NewGame();     // the player data becomes a new game
 //   if (!Core::UserDataManager()->SaveLocal()) ...   // not on disk (logged; tried again later)
 //
-// Files in the data folder P: P/save, P/save.temp while a save is written, P/save.backup
-// (the previous good save). A save writes the temp file, fsyncs it, keeps the current save
-// as the backup when it is a good one, renames the temp file over the save and fsyncs the
-// folder; a failure at any step leaves the previous files as they were and reports false.
+// Files in the data folder P: P/save, P/save.backup (the previous good save) and P/save.temp
+// (the new save while it is written; between saves, the copy before the backup, which no
+// load reads and the next save writes over in place). A save writes the temp file, fsyncs
+// it, keeps the current save as the backup when it is a good one, renames the temp file
+// over the save and fsyncs the folder; a failure at any step leaves the previous files as
+// they were and reports false.
 // Loading tries the save, then the backup; a file that fails to load is moved aside as
 // "<name>.broken-<ticks>", never deleted, and when no good copy is left a new game starts.
 // The component saves every 10 s of real time, on pause, resume and quit, while the player

@@ -16,6 +16,7 @@
 #include "game/cards/Reward.h"
 #include "game/cards/RewardSettings.h"
 #include "game/config/JsonRead.h"
+#include "game/config/JsonWrite.h"
 #include "game/missions/MissionsData.h"
 #include "game/model/PlayerData.h"
 
@@ -60,303 +61,305 @@ void ScanText(const std::string& text, const std::string& resource) {
 // [SECTION] writing
 // ---------------------------------------------------------------------------------------
 
+// Every record is written straight into the text in its fixed key order; the JSON library
+// would make the same bytes from a tree, at several times the cost.
+using W = JsonWriter;
+// A late-game save is some 22 KB: one allocation holds it.
+constexpr size_t kTypicalBytes = size_t(32) << 10;
+
 // A float as the shortest decimal that reads back as the same float, so that a float
 // survives any number of save and load cycles with the same bytes. A value that is not a
 // number would be written as null and make the whole save unreadable: it is written as 0.
-Json FloatNumber(float f) {
-    if (!std::isfinite(f)) f = 0;
-    Json j = Json::parse(fmt::format("{}", f));
-    return Json(j.get<double>());
+double FloatNumber(float f) {
+    if (!std::isfinite(f)) return 0.0;
+    return Json::parse(fmt::format("{}", f)).get<double>();
 }
 
-Json DoubleNumber(double d) { return Json(std::isfinite(d) ? d : 0.0); }
+double DoubleNumber(double d) { return std::isfinite(d) ? d : 0.0; }
 
 template <class E>
-Json Enum(E e) {
-    return Json(static_cast<int64_t>(e));
+int64_t Enum(E e) {
+    return static_cast<int64_t>(e);
 }
 
-Json WriteReward(Reward& r, bool tagged) {
+void WriteReward(W& w, Reward& r, bool tagged) {
     r.BeforeWrite();
-    Json j = Json::object();
-    if (tagged) j["$type"] = r.TypeTag();
-    j["valueStr"] = r.valueStr;
-    j["id"] = r.id;
-    j["RewardType"] = Enum(r.GetRewardType());
-    j["Name"] = r.Name();
-    j["AmountString"] = r.AmountString();
-    return j;
+    w.BeginObject();
+    if (tagged) w.Field("$type", r.TypeTag());
+    w.Field("valueStr", r.valueStr)
+        .Field("id", r.id)
+        .Field("RewardType", Enum(r.GetRewardType()))
+        .Field("Name", r.Name())
+        .Field("AmountString", r.AmountString());
+    w.EndObject();
 }
 
-Json WriteCardRewardSettings(CardRewardSettings& r) {
+void WriteCardRewardSettings(W& w, CardRewardSettings& r) {
     r.BeforeWrite();
-    Json j = Json::object();
-    j["$type"] = r.TypeTag();
-    j["value"] = DoubleNumber(r.value);
-    j["rarity"] = Enum(r.rarity);
-    j["maxDifferentCardsCount"] = r.maxDifferentCardsCount;
-    j["id"] = r.id;
-    j["RewardType"] = Enum(r.GetRewardType());
-    j["AmountString"] = r.AmountString();
-    j["Count"] = r.Count().ToString();
-    j["CanStack"] = r.CanStack();
-    j["Name"] = r.Name();
-    return j;
+    w.BeginObject()
+        .Field("$type", r.TypeTag())
+        .Field("value", DoubleNumber(r.value))
+        .Field("rarity", Enum(r.rarity))
+        .Field("maxDifferentCardsCount", r.maxDifferentCardsCount)
+        .Field("id", r.id)
+        .Field("RewardType", Enum(r.GetRewardType()))
+        .Field("AmountString", r.AmountString())
+        .Field("Count", r.Count().ToString())
+        .Field("CanStack", r.CanStack())
+        .Field("Name", r.Name())
+        .EndObject();
 }
 
-Json WriteExperienceRewardSettings(ExperienceRewardSettings& r) {
+void WriteExperienceRewardSettings(W& w, ExperienceRewardSettings& r) {
     r.BeforeWrite();
-    Json j = Json::object();
-    j["$type"] = r.TypeTag();
-    j["min"] = r.min;
-    j["max"] = r.max;
-    j["id"] = r.id;
-    j["Count"] = r.Count().ToString();
-    j["CanStack"] = r.CanStack();
-    j["RewardType"] = Enum(r.GetRewardType());
-    j["AmountString"] = r.AmountString();
-    j["Name"] = r.Name();
-    return j;
+    w.BeginObject()
+        .Field("$type", r.TypeTag())
+        .Field("min", r.min)
+        .Field("max", r.max)
+        .Field("id", r.id)
+        .Field("Count", r.Count().ToString())
+        .Field("CanStack", r.CanStack())
+        .Field("RewardType", Enum(r.GetRewardType()))
+        .Field("AmountString", r.AmountString())
+        .Field("Name", r.Name())
+        .EndObject();
 }
 
 // A reward of a list declared as IReward: tagged with its class.
-Json WriteTaggedReward(IReward& reward) {
-    if (auto* r = dynamic_cast<Reward*>(&reward)) return WriteReward(*r, true);
-    if (auto* c = dynamic_cast<CardRewardSettings*>(&reward)) return WriteCardRewardSettings(*c);
-    if (auto* x = dynamic_cast<ExperienceRewardSettings*>(&reward)) return WriteExperienceRewardSettings(*x);
+void WriteTaggedReward(W& w, IReward& reward) {
+    if (auto* r = dynamic_cast<Reward*>(&reward)) return WriteReward(w, *r, true);
+    if (auto* c = dynamic_cast<CardRewardSettings*>(&reward)) return WriteCardRewardSettings(w, *c);
+    if (auto* x = dynamic_cast<ExperienceRewardSettings*>(&reward)) return WriteExperienceRewardSettings(w, *x);
     // Only the three known classes implement IReward; anything else could not be read back.
     throw std::logic_error("a reward of an unknown class cannot be saved");
 }
 
-Json WriteQueueData(const QfferQueueData& d) {
-    Json j = Json::object();
-    j["IsVisible"] = d.IsVisible;
-    j["TimerId"] = d.TimerId;
-    j["TimeToEndShow"] = d.TimeToEndShow;
-    j["TimeToStarShow"] = d.TimeToStarShow;
-    j["Uid"] = d.Uid;
-    return j;
+void WriteQueueData(W& w, const QfferQueueData& d) {
+    w.BeginObject()
+        .Field("IsVisible", d.IsVisible)
+        .Field("TimerId", d.TimerId)
+        .Field("TimeToEndShow", d.TimeToEndShow)
+        .Field("TimeToStarShow", d.TimeToStarShow)
+        .Field("Uid", d.Uid)
+        .EndObject();
 }
 
-Json WriteOffersQueue(const OffersQueue& q) {
-    Json data = Json::array();
-    for (const QfferQueueData& d : q._data) data.push_back(WriteQueueData(d));
-    Json j = Json::object();
-    j["_data"] = std::move(data);
-    return j;
+void WriteOffersQueue(W& w, const OffersQueue& q) {
+    w.BeginObject().Key("_data").BeginArray();
+    for (const QfferQueueData& d : q._data) WriteQueueData(w, d);
+    w.EndArray().EndObject();
 }
 
-Json WriteTimer(const PlayerTimer& t) {
-    Json j = Json::object();
-    j["tId"] = t.tId;
-    j["tTargetSeconds"] = t.tTargetSeconds;
-    j["tSeconds"] = t.tSeconds;
-    j["tStart"] = t.tStart;
-    j["lastTUpdate"] = t.lastTUpdate;
-    j["tMinusSeconds"] = t.tMinusSeconds;
-    j["IsFinished"] = t.IsFinished();
-    j["SecondsLeft"] = t.SecondsLeft();
-    j["TicksLeft"] = t.TicksLeft();
-    return j;
+void WriteTimer(W& w, const PlayerTimer& t) {
+    w.BeginObject()
+        .Field("tId", t.tId)
+        .Field("tTargetSeconds", t.tTargetSeconds)
+        .Field("tSeconds", t.tSeconds)
+        .Field("tStart", t.tStart)
+        .Field("lastTUpdate", t.lastTUpdate)
+        .Field("tMinusSeconds", t.tMinusSeconds)
+        .Field("IsFinished", t.IsFinished())
+        .Field("SecondsLeft", t.SecondsLeft())
+        .Field("TicksLeft", t.TicksLeft())
+        .EndObject();
 }
 
-Json WriteTimers(const PlayerTimers& t) {
-    Json j = Json::object();
-    j["nextTimerId"] = t.nextTimerId;
-    j["lastIncomeTime"] = t.lastIncomeTime;
-    j["ticksInSecond"] = t.ticksInSecond;
-    j["t0"] = t.t0;
-    j["t1"] = t.t1;
-    j["t2"] = t.t2;
-    j["t3"] = t.t3;
-    j["t4"] = t.t4;
-    j["ts"] = t.ts;
-    j["ir"] = t.ir;
-    j["sdid"] = t.sdid;
-    j["s"] = t.s;
-    j["sb"] = t.sb;
-    j["st"] = t.st;
-    j["lt"] = t.lt;
-    j["sn"] = t.sn;
+void WriteTimers(W& w, const PlayerTimers& t) {
+    w.BeginObject()
+        .Field("nextTimerId", t.nextTimerId)
+        .Field("lastIncomeTime", t.lastIncomeTime)
+        .Field("ticksInSecond", t.ticksInSecond)
+        .Field("t0", t.t0)
+        .Field("t1", t.t1)
+        .Field("t2", t.t2)
+        .Field("t3", t.t3)
+        .Field("t4", t.t4)
+        .Field("ts", t.ts)
+        .Field("ir", t.ir)
+        .Field("sdid", t.sdid)
+        .Field("s", t.s)
+        .Field("sb", t.sb)
+        .Field("st", t.st)
+        .Field("lt", t.lt)
+        .Field("sn", t.sn);
     // A list that was never made is null in the file; an empty one reads back as never made.
-    j["vipDailyRewards"] = t.vipDailyRewards.empty() ? Json(nullptr) : Json(t.vipDailyRewards);
-    j["vipActivationTime"] = t.vipActivationTime;
-    j["l4b"] = t.l4b;
-    j["l2b"] = t.l2b;
-    j["lsr"] = t.lsr;
-    j["incomeBoosterTimerId"] = t.incomeBoosterTimerId;
-    j["incomeX4BoosterTimerId"] = t.incomeX4BoosterTimerId;
-    j["discountBoosterTimerId"] = t.discountBoosterTimerId;
-    j["bubbleBoosterTimerId"] = t.bubbleBoosterTimerId;
-    j["carnageCooldownTimerId"] = t.carnageCooldownTimerId;
-    j["carnageDurationTimerId"] = t.carnageDurationTimerId;
-    Json timers = Json::array();
-    for (const auto& timer : t.timers) timers.push_back(WriteTimer(*timer));
+    w.Key("vipDailyRewards");
+    if (t.vipDailyRewards.empty())
+        w.Null();
+    else
+        w.Array(t.vipDailyRewards);
+    w.Field("vipActivationTime", t.vipActivationTime)
+        .Field("l4b", t.l4b)
+        .Field("l2b", t.l2b)
+        .Field("lsr", t.lsr)
+        .Field("incomeBoosterTimerId", t.incomeBoosterTimerId)
+        .Field("incomeX4BoosterTimerId", t.incomeX4BoosterTimerId)
+        .Field("discountBoosterTimerId", t.discountBoosterTimerId)
+        .Field("bubbleBoosterTimerId", t.bubbleBoosterTimerId)
+        .Field("carnageCooldownTimerId", t.carnageCooldownTimerId)
+        .Field("carnageDurationTimerId", t.carnageDurationTimerId);
+    w.Key("timers").BeginArray();
+    for (const auto& timer : t.timers) WriteTimer(w, *timer);
     // A timer added this frame waits for the timers' next update before it joins the list;
     // a save in between (hard money saves at once) must not lose it.
-    for (const auto& timer : t.timersToAdd) timers.push_back(WriteTimer(*timer));
-    j["timers"] = std::move(timers);
-    j["registrationTime"] = t.registrationTime();
-    j["lastActionTime"] = t.lastActionTime();
-    j["starterPackTime"] = t.starterPackTime();
-    j["firstCreatureOfferTime"] = t.firstCreatureOfferTime();
-    j["spinsOfferTime"] = t.spinsOfferTime();
-    j["IsSocialRewardTaken"] = t.IsSocialRewardTaken();
-    j["IsInstagramRewardTaken"] = t.IsInstagramRewardTaken();
-    return j;
+    for (const auto& timer : t.timersToAdd) WriteTimer(w, *timer);
+    w.EndArray()
+        .Field("registrationTime", t.registrationTime())
+        .Field("lastActionTime", t.lastActionTime())
+        .Field("starterPackTime", t.starterPackTime())
+        .Field("firstCreatureOfferTime", t.firstCreatureOfferTime())
+        .Field("spinsOfferTime", t.spinsOfferTime())
+        .Field("IsSocialRewardTaken", t.IsSocialRewardTaken())
+        .Field("IsInstagramRewardTaken", t.IsInstagramRewardTaken())
+        .EndObject();
 }
 
-Json WriteManufacture(ManufactureSave& m) {
+void WriteManufacture(W& w, ManufactureSave& m) {
     m.BeforeWrite();
-    Json j = Json::object();
-    j["id"] = m.id;
-    j["valueStr"] = m.valueStr;
-    j["isAuto"] = m.isAuto;
-    j["isLocked"] = m.isLocked;
-    j["productCreationStartTime"] = m.productCreationStartTime;
-    j["productCreationEndTime"] = m.productCreationEndTime;
-    j["experienceLevel"] = m.experienceLevel;
-    j["maximumReachedLevel"] = m.maximumReachedLevel;
-    return j;
+    w.BeginObject()
+        .Field("id", m.id)
+        .Field("valueStr", m.valueStr)
+        .Field("isAuto", m.isAuto)
+        .Field("isLocked", m.isLocked)
+        .Field("productCreationStartTime", m.productCreationStartTime)
+        .Field("productCreationEndTime", m.productCreationEndTime)
+        .Field("experienceLevel", m.experienceLevel)
+        .Field("maximumReachedLevel", m.maximumReachedLevel)
+        .EndObject();
 }
 
-Json WriteStageResource(StageResourceSave& s) {
+void WriteStageResource(W& w, StageResourceSave& s) {
     s.BeforeWrite();
-    Json j = Json::object();
-    j["id"] = s.id;
-    j["valueStr"] = s.valueStr;
-    j["currentGoalIndex"] = s.currentGoalIndex;
-    j["isLocked"] = s.isLocked;
-    return j;
+    w.BeginObject()
+        .Field("id", s.id)
+        .Field("valueStr", s.valueStr)
+        .Field("currentGoalIndex", s.currentGoalIndex)
+        .Field("isLocked", s.isLocked)
+        .EndObject();
 }
 
-Json WriteCard(const CardSave& c) {
-    Json j = Json::object();
-    j["id"] = c.id;
-    j["_value"] = c._value;
-    j["isNew"] = c.isNew;
-    j["currentLevel"] = c.currentLevel;
-    j["currentUpgradePrice"] = c.currentUpgradePrice;
-    return j;
+void WriteCard(W& w, const CardSave& c) {
+    w.BeginObject()
+        .Field("id", c.id)
+        .Field("_value", c._value)
+        .Field("isNew", c.isNew)
+        .Field("currentLevel", c.currentLevel)
+        .Field("currentUpgradePrice", c.currentUpgradePrice)
+        .EndObject();
 }
 
-Json WriteRegion(const RegionSave& r) {
-    Json j = Json::object();
-    j["id"] = r.id;
-    j["value"] = FloatNumber(r.value);
-    j["isFree"] = r.isFree;
-    return j;
+void WriteRegion(W& w, const RegionSave& r) {
+    w.BeginObject().Field("id", r.id).Field("value", FloatNumber(r.value)).Field("isFree", r.isFree).EndObject();
 }
 
-Json WriteCardStoreItem(const CardStoreItemSave& c) {
-    Json j = Json::object();
-    j["id"] = c.id;
-    j["cardId"] = c.cardId;
-    j["count"] = c.count;
-    j["isBought"] = c.isBought;
-    return j;
+void WriteCardStoreItem(W& w, const CardStoreItemSave& c) {
+    w.BeginObject()
+        .Field("id", c.id)
+        .Field("cardId", c.cardId)
+        .Field("count", c.count)
+        .Field("isBought", c.isBought)
+        .EndObject();
 }
 
-Json WriteGoal(const MissionGoalData& g) {
-    Json j = Json::object();
-    j["itemId"] = g.itemId;
-    j["valueStr"] = g.value.ToString();
-    j["goalItemType"] = Enum(g.goalItemType);
-    j["goalType"] = Enum(g.goalType);
-    return j;
+void WriteGoal(W& w, const MissionGoalData& g) {
+    w.BeginObject()
+        .Field("itemId", g.itemId)
+        .Field("valueStr", g.value.ToString())
+        .Field("goalItemType", Enum(g.goalItemType))
+        .Field("goalType", Enum(g.goalType))
+        .EndObject();
 }
 
-Json WriteTaggedRewardList(const RewardList& rewards) {
-    Json a = Json::array();
+void WriteTaggedRewardList(W& w, const RewardList& rewards) {
+    w.BeginArray();
     for (const auto& r : rewards)
-        if (r) a.push_back(WriteTaggedReward(*r));
-    return a;
+        if (r) WriteTaggedReward(w, *r);
+    w.EndArray();
 }
 
 // A mission relies on its BeforeWrite/AfterRead pair for its progress text like every other
 // saved record. The templates keep the document code free of the missions' own rules.
 template <class M>
-Json WriteMission(M& m) {
+void WriteMission(W& w, M& m) {
     m.BeforeWrite();
-    Json goals = Json::array();
-    for (const MissionGoalData& g : m.goalsData) goals.push_back(WriteGoal(g));
-    Json j = Json::object();
-    j["missionSaveId"] = m.missionSaveId;
-    j["missionId"] = m.missionId;
-    j["goalsData"] = std::move(goals);
-    j["rewards"] = WriteTaggedRewardList(m.rewards);
-    j["valueStr"] = m.valueStr;
-    j["isCompleted"] = m.isCompleted;
-    j["regionId"] = m.regionId;
-    return j;
+    w.BeginObject().Field("missionSaveId", m.missionSaveId).Field("missionId", m.missionId);
+    w.Key("goalsData").BeginArray();
+    for (const MissionGoalData& g : m.goalsData) WriteGoal(w, g);
+    w.EndArray().Key("rewards");
+    WriteTaggedRewardList(w, m.rewards);
+    w.Field("valueStr", m.valueStr).Field("isCompleted", m.isCompleted).Field("regionId", m.regionId).EndObject();
 }
 
 template <class S>
-Json WriteMissions(S& s) {
-    Json active = Json::array();
-    for (auto& m : s.activeMissions) active.push_back(WriteMission(*m));
-    Json j = Json::object();
-    j["activeMissions"] = std::move(active);
-    j["currentMissionIndex"] = s.currentMissionIndex;
-    j["finishedMissions"] = Json(s.finishedMissions);
-    return j;
+void WriteMissions(W& w, S& s) {
+    w.BeginObject().Key("activeMissions").BeginArray();
+    for (auto& m : s.activeMissions) WriteMission(w, *m);
+    w.EndArray().Field("currentMissionIndex", s.currentMissionIndex).Key("finishedMissions").Array(s.finishedMissions);
+    w.EndObject();
 }
 
 template <class List, class F>
-Json WriteList(List& list, F write) {
-    Json a = Json::array();
-    for (auto& item : list) a.push_back(write(*item));
-    return a;
+void WriteList(W& w, List& list, F write) {
+    w.BeginArray();
+    for (auto& item : list) write(w, *item);
+    w.EndArray();
 }
 
-Json WritePlanet(PlanetSave& p) {
+void WritePlanet(W& w, PlanetSave& p) {
     p.BeforeWrite();
-    Json j = Json::object();
-    j["planetId"] = p.planetId;
-    j["MoneySoftStr"] = p.MoneySoftStr;
-    j["MoneyExperienceStr"] = p.MoneyExperienceStr;
-    j["stageResources"] = WriteList(p.stageResources, WriteStageResource);
-    j["cards"] = WriteList(p.cards, WriteCard);
-    j["regions"] = WriteList(p.regions, WriteRegion);
-    j["cardStoreItems"] = WriteList(p.cardStoreItems, WriteCardStoreItem);
-    j["TutorSave"] = Json{{"tutorialStage", p.TutorSave.tutorialStage}};
-    j["currentLevel"] = p.currentLevel;
-    j["currentSoftPerSecond"] = p.currentSoftPerSecond;
-    j["pushNotificationCount"] =
-        Json{{"dateInTicks", p.pushNotificationCount.dateInTicks}, {"Count", p.pushNotificationCount.Count}};
-    j["lastFreeChestTakenTicks"] = p.lastFreeChestTakenTicks;
-    j["lastFreeMoneyTakenTicks"] = p.lastFreeMoneyTakenTicks;
-    j["lastAdsBoosterTick"] = p.lastAdsBoosterTick;
-    j["lastGameVersion"] = p.lastGameVersion;
-    j["numberOfInterstitialsShown"] = p.numberOfInterstitialsShown;
-    j["cardOfferTimerStartSec"] = p.cardOfferTimerStartSec;
-    j["missions"] = WriteMissions(p.missions);
-    return j;
+    w.BeginObject()
+        .Field("planetId", p.planetId)
+        .Field("MoneySoftStr", p.MoneySoftStr)
+        .Field("MoneyExperienceStr", p.MoneyExperienceStr);
+    w.Key("stageResources");
+    WriteList(w, p.stageResources, WriteStageResource);
+    w.Key("cards");
+    WriteList(w, p.cards, WriteCard);
+    w.Key("regions");
+    WriteList(w, p.regions, WriteRegion);
+    w.Key("cardStoreItems");
+    WriteList(w, p.cardStoreItems, WriteCardStoreItem);
+    w.Key("TutorSave").BeginObject().Field("tutorialStage", p.TutorSave.tutorialStage).EndObject();
+    w.Field("currentLevel", p.currentLevel).Field("currentSoftPerSecond", p.currentSoftPerSecond);
+    w.Key("pushNotificationCount")
+        .BeginObject()
+        .Field("dateInTicks", p.pushNotificationCount.dateInTicks)
+        .Field("Count", p.pushNotificationCount.Count)
+        .EndObject();
+    w.Field("lastFreeChestTakenTicks", p.lastFreeChestTakenTicks)
+        .Field("lastFreeMoneyTakenTicks", p.lastFreeMoneyTakenTicks)
+        .Field("lastAdsBoosterTick", p.lastAdsBoosterTick)
+        .Field("lastGameVersion", p.lastGameVersion)
+        .Field("numberOfInterstitialsShown", p.numberOfInterstitialsShown)
+        .Field("cardOfferTimerStartSec", p.cardOfferTimerStartSec);
+    w.Key("missions");
+    WriteMissions(w, p.missions);
+    w.EndObject();
 }
 
-Json WritePlayer(PlayerData& p) {
+void WritePlayer(W& w, PlayerData& p) {
     p.BeforeWrite();
-    Json planets = Json::object();
-    planets["planets"] = WriteList(p.PlanetsSave.planets, WritePlanet);
-    planets["currentPlanetId"] = p.PlanetsSave.currentPlanetId;
-
-    Json consumables = Json::array();
-    for (Reward& r : p.PlayerInventory._consumables) consumables.push_back(WriteReward(r, false));
-
-    Json j = Json::object();
-    j["MoneyHardStr"] = p.MoneyHardStr;
-    j["OffersQueue"] = WriteOffersQueue(p.OffersQueue);
-    j["Timers"] = WriteTimers(p.Timers);
-    j["PlanetsSave"] = std::move(planets);
-    j["PlayerInventory"] = Json{{"_consumables", std::move(consumables)}};
-    j["ManufacturesSave"] = Json{{"manufactures", WriteList(*p.ManufacturesSave.manufactures, WriteManufacture)}};
-    j["PlayerConfig"] = Json{{"DoubleIncome", p.PlayerConfig.DoubleIncome}};
-    j["NoAds"] = p.NoAds;
-    j["Version"] = p.Version;
-    j["GlobalVersion"] = p.GlobalVersion;
-    j["Initialized"] = p.Initialized();
-    j["DefaultData"] = p.DefaultData;
-    return j;
+    w.BeginObject().Field("MoneyHardStr", p.MoneyHardStr);
+    w.Key("OffersQueue");
+    WriteOffersQueue(w, p.OffersQueue);
+    w.Key("Timers");
+    WriteTimers(w, p.Timers);
+    w.Key("PlanetsSave").BeginObject().Key("planets");
+    WriteList(w, p.PlanetsSave.planets, WritePlanet);
+    w.Field("currentPlanetId", p.PlanetsSave.currentPlanetId).EndObject();
+    w.Key("PlayerInventory").BeginObject().Key("_consumables").BeginArray();
+    for (Reward& r : p.PlayerInventory._consumables) WriteReward(w, r, false);
+    w.EndArray().EndObject();
+    w.Key("ManufacturesSave").BeginObject().Key("manufactures");
+    WriteList(w, *p.ManufacturesSave.manufactures, WriteManufacture);
+    w.EndObject();
+    w.Key("PlayerConfig").BeginObject().Field("DoubleIncome", p.PlayerConfig.DoubleIncome).EndObject();
+    w.Field("NoAds", p.NoAds)
+        .Field("Version", p.Version)
+        .Field("GlobalVersion", p.GlobalVersion)
+        .Field("Initialized", p.Initialized())
+        .Field("DefaultData", p.DefaultData)
+        .EndObject();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -802,11 +805,16 @@ void CheckPlanets(const PlayerData& p, ReadContext& ctx) {
 std::string SaveDocument::Write(PlayerData& player) {
     // A text that is not valid UTF-8 (an offer id from a broken configuration) is written
     // with replacement characters rather than failing the whole save.
-    return WritePlayer(player).dump(-1, ' ', false, Json::error_handler_t::replace);
+    JsonWriter w;
+    w.Reserve(kTypicalBytes);
+    WritePlayer(w, player);
+    return w.Take();
 }
 
 std::string SaveDocument::WriteTaggedRewards(const RewardList& rewards) {
-    return WriteTaggedRewardList(rewards).dump(-1, ' ', false, Json::error_handler_t::replace);
+    JsonWriter w;
+    WriteTaggedRewardList(w, rewards);
+    return w.Take();
 }
 
 RewardList SaveDocument::ReadTaggedRewards(const std::string& text, const std::string& resource) {

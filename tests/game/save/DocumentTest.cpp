@@ -370,4 +370,20 @@ TEST_F(DocumentTest, AMissionOfEveryRewardClassSavesAndLoadsWithTheSameBytes) {
     EXPECT_EQ(SaveAndRead(), first);
 }
 
+// The document is written straight into text; the JSON library, given what it reads back,
+// writes the very same bytes: every number, escape and replacement is in the library's form.
+TEST_F(DocumentTest, TheWrittenTextIsWhatTheJsonLibraryWritesOfIt) {
+    BuildRichState();
+    AddMissionOfEveryRewardClass(planet().missions);
+    planet().GetRegion(2)->value = 1e-7f;
+    planet().GetRegion(5)->value = 123456.79f;
+    player().OffersQueue._data[0].Uid = "quote\" back\\slash";
+    player().OffersQueue._data[1].Uid = "tab\t nl\n bell\x07 del\x7F \xC3\xA9t\xC3\xA9 \xE3\x81\x82";
+    player().PlanetsSave.GetPlanet(2)->lastGameVersion = "cut \xE3\x81 and stray \xFF\xFE";
+    const std::string text = SaveAndRead();
+    EXPECT_EQ(Json::parse(text).dump(-1, ' ', false, Json::error_handler_t::replace), text);
+    const std::string rewards = SaveDocument::WriteTaggedRewards(EveryRewardClass());
+    EXPECT_EQ(Json::parse(rewards).dump(), rewards);
+}
+
 }  // namespace

@@ -2,9 +2,14 @@
 // failures that leave the previous files as they were and are reported as failures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <memory>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "game/model/SaveDocument.h"
 #include "tests/game/save/SaveTestSupport.h"
 
 using namespace zaridid;
@@ -26,7 +31,35 @@ protected:
         backupBefore_ = Get("save.backup");
     }
     std::string before_, backupBefore_;
+
+    struct stat Stat(const std::string& name) const {
+        struct stat st{};
+        EXPECT_EQ(::stat(folder().Path(name).c_str(), &st), 0) << name;
+        return st;
+    }
+    nlink_t Links(const std::string& name) const { return Stat(name).st_nlink; }
+    ino_t Inode(const std::string& name) const { return Stat(name).st_ino; }
 };
+
+// File-layer faults: the system's write and fsync as a failing disk would answer.
+engine::Files::SystemCalls FailingWrites(int error, size_t acceptFirst = 0) {
+    auto accepted = std::make_shared<size_t>(0);
+    return {[=](int fd, const char* p, size_t n) -> ssize_t {
+                if (*accepted >= acceptFirst) {
+                    errno = error;
+                    return -1;
+                }
+                size_t take = std::min(n, acceptFirst - *accepted);
+                *accepted += take;
+                return ::write(fd, p, take);
+            },
+            nullptr};
+}
+
+bool IsFolder(int fd) {
+    struct stat st{};
+    return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+}
 
 TEST_F(SaveFilesTest, TheFirstSaveMakesTheFileAndEachLaterOneKeepsThePreviousAsBackup) {
     NewGame();
@@ -47,6 +80,45 @@ TEST_F(SaveFilesTest, TheFirstSaveMakesTheFileAndEachLaterOneKeepsThePreviousAsB
     EXPECT_FALSE(Has("save.temp"));
     EXPECT_FALSE(Has("save.backup.new"));
     EXPECT_EQ(folder().Named("save").size(), 2u) << "nothing else is left in the folder";
+
+    // From the third save on, the copy before the backup stays as the temp file, a file of
+    // its own, and the next save is written into it.
+    player().SetMoneyHard(BigInt(3), true);
+    ASSERT_TRUE(saver().SaveLocal());
+    EXPECT_EQ(Get("save.temp"), first);
+    EXPECT_EQ(Links("save.temp"), 1u);
+    ino_t retired = Inode("save.temp");
+    player().SetMoneyHard(BigInt(4), true);
+    ASSERT_TRUE(saver().SaveLocal());
+    EXPECT_EQ(Inode("save"), retired) << "written into the retired copy";
+    EXPECT_NE(Get("save").find("\"MoneyHardStr\":\"4\""), std::string::npos);
+    EXPECT_NE(Get("save.backup").find("\"MoneyHardStr\":\"3\""), std::string::npos);
+    EXPECT_NE(Get("save.temp").find("\"MoneyHardStr\":\"2\""), std::string::npos);
+    EXPECT_EQ(folder().Named("save").size(), 3u);
+}
+
+TEST_F(SaveFilesTest, ATempFileThatIsAlsoAnotherFileIsNeverWrittenThrough) {
+    // A run that ended between two steps of a save can leave the temp file as a second name
+    // of the backup, or something may have put one there: the next save leaves that file be.
+    struct Case {
+        const char* name;
+        const char* alsoNamed;
+    };
+    for (const Case& c : std::vector<Case>{{"the backup", "save.backup"}, {"the save", "save"}}) {
+        SCOPED_TRACE(c.name);
+        for (auto& n : folder().Named("save")) std::filesystem::remove_all(folder().Path(n));
+        TwoSaves();
+        ASSERT_EQ(::link(folder().Path(c.alsoNamed).c_str(), folder().Path("save.temp").c_str()), 0);
+        std::string other = Get(c.alsoNamed);
+        player().SetMoneyHard(BigInt(3), true);
+        ASSERT_TRUE(saver().SaveLocal());
+        EXPECT_NE(Get("save").find("\"MoneyHardStr\":\"3\""), std::string::npos);
+        EXPECT_EQ(Get("save.backup"), before_);
+        if (std::string(c.alsoNamed) == "save.backup")
+            EXPECT_EQ(Get("save.temp"), other) << "the old backup is now the retired copy, unchanged";
+        EXPECT_EQ(Links("save"), 1u);
+        EXPECT_EQ(Links("save.backup"), 1u);
+    }
 }
 
 TEST_F(SaveFilesTest, AFailedSaveLeavesBothFilesAsTheyWereAndIsTriedAgainAtTheNextSave) {
@@ -59,7 +131,13 @@ TEST_F(SaveFilesTest, AFailedSaveLeavesBothFilesAsTheyWereAndIsTriedAgainAtTheNe
             UserDataManager::SetWriteFaultForTests([step](WriteStep s) { return s == step; });
         };
     };
-    auto noFault = [](const save_test::TempDataFolder&) { UserDataManager::SetWriteFaultForTests(nullptr); };
+    auto noFault = [](const save_test::TempDataFolder&) {
+        UserDataManager::SetWriteFaultForTests(nullptr);
+        engine::Files::SetSystemCallsForTests({});
+    };
+    auto calls = [](engine::Files::SystemCalls c) {
+        return [c](const save_test::TempDataFolder&) { engine::Files::SetSystemCallsForTests(c); };
+    };
     for (const Case& c : std::vector<Case>{
              {"the temp file cannot be written", fault(WriteStep::Temp), noFault},
              {"the backup cannot be kept", fault(WriteStep::Backup), noFault},
@@ -70,6 +148,12 @@ TEST_F(SaveFilesTest, AFailedSaveLeavesBothFilesAsTheyWereAndIsTriedAgainAtTheNe
                   ASSERT_EQ(::symlink("/dev/full", f.Path("save.temp").c_str()), 0);
               },
               [](const save_test::TempDataFolder&) {}},
+             {"a write fails with an I/O error", calls(FailingWrites(EIO)), noFault},
+             {"the disk fills up part way through", calls(FailingWrites(ENOSPC, 1000)), noFault},
+             {"a write takes nothing and gives no reason",
+              calls({[](int, const char*, size_t) -> ssize_t { return 0; }, nullptr}), noFault},
+             {"the temp file's fsync fails",
+              calls({nullptr, [](int fd) { return IsFolder(fd) ? ::fsync(fd) : (errno = EIO, -1); }}), noFault},
              // Something that is no file stands where the temp file goes.
              {"the temp file cannot be opened",
               [](const save_test::TempDataFolder& f) { ASSERT_EQ(::mkdir(f.Path("save.temp").c_str(), 0755), 0); },
@@ -98,6 +182,30 @@ TEST_F(SaveFilesTest, AFailedSaveLeavesBothFilesAsTheyWereAndIsTriedAgainAtTheNe
     }
     EXPECT_TRUE(log_->Contains(engine::LogLevel::Error, "[!!!] the save could not be written"));
     EXPECT_TRUE(log_->Contains(engine::LogLevel::Error, "No space left on device"));
+}
+
+TEST_F(SaveFilesTest, ShortAndInterruptedWritesStillWriteTheWholeSave) {
+    TwoSaves();
+    player().SetMoneyHard(BigInt(3), true);
+    std::string expected = SaveDocument::Write(player());
+    auto calls = std::make_shared<int>(0);
+    // At most 1000 bytes a call, and every third call interrupted by a signal before it wrote.
+    engine::Files::SetSystemCallsForTests({[calls](int fd, const char* p, size_t n) -> ssize_t {
+                                               if (++*calls % 3 == 0) {
+                                                   errno = EINTR;
+                                                   return -1;
+                                               }
+                                               return ::write(fd, p, std::min<size_t>(n, 1000));
+                                           },
+                                           nullptr});
+    ASSERT_TRUE(saver().SaveLocal());
+    engine::Files::SetSystemCallsForTests({});
+    EXPECT_GT(*calls, int(expected.size() / 1000));
+    EXPECT_EQ(Get("save"), expected);
+    EXPECT_EQ(Get("save.backup"), before_);
+    FreshPlayer();
+    saver().LoadLocal();
+    EXPECT_EQ(player().MoneyHard(), BigInt(3));
 }
 
 TEST_F(SaveFilesTest, AFolderThatCannotBeSyncedIsNotReportedAsSaved) {

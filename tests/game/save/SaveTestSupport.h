@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Files.h"
 #include "game/core/UserDataManager.h"
 #include "tests/game/model/EconomyFixture.h"
 
@@ -95,6 +96,7 @@ protected:
     }
     void TearDown() override {
         zaridid::UserDataManager::SetWriteFaultForTests(nullptr);
+        engine::Files::SetSystemCallsForTests({});
         folder_.reset();
         EconomyTest::TearDown();
     }
