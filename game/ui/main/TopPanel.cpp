@@ -128,6 +128,7 @@ void TopPanel::Follow(PlayerData* player) {
     hardFlights_ = 0;
     shownLevelNumber_ = shownFinished_ = -1;
     shownHardValue_ = BigInt(-1);
+    shownExperienceValue_ = BigInt(-1);
     if (player)
         moneyToken_ = player->ConsumableChanged.Add(
             [this](const EventArgsGeneric<MoneyData>& e) { OnHardMoneyChanged(e.Object1); });
@@ -172,7 +173,10 @@ void TopPanel::Update(float) {
     NUtils::FormatMoney(player->TempMoneySoft(), scratch_);
     Write(soft_.Get(), shownSoft_, scratch_);
     if (softFill_) softFill_->fillAmount = player->ProgressToNextIncome();
-    Write(experience_.Get(), shownExperience_, player->TempMoneyExperience().ToString());
+    if (player->TempMoneyExperience() != shownExperienceValue_) {
+        shownExperienceValue_ = player->TempMoneyExperience();
+        Write(experience_.Get(), shownExperience_, shownExperienceValue_.ToString());
+    }
     if (hardFlights_ == 0 && player->MoneyHard() != shownHardValue_) {
         shownHardValue_ = player->MoneyHard();
         Write(hard_.Get(), shownHard_, shownHardValue_.ToString());

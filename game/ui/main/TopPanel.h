@@ -47,7 +47,7 @@ private:
     // Gems in flight; the counter holds its amount while any is.
     int hardFlights_ = 0;
     // What the counters show, to make their texts only when it changes.
-    BigInt shownHardValue_{-1};
+    BigInt shownHardValue_{-1}, shownExperienceValue_{-1};
     int shownLevelNumber_ = -1, shownFinished_ = -1;
 
     engine::Handle<engine::Text> soft_, hard_, experience_, level_, missions_;
