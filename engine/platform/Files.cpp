@@ -19,7 +19,9 @@ Files::SystemCalls& Calls() {
     return calls;
 }
 
-ssize_t SysWrite(int fd, const char* p, size_t n) { return Calls().write ? Calls().write(fd, p, n) : ::write(fd, p, n); }
+ssize_t SysWrite(int fd, const char* p, size_t n) {
+    return Calls().write ? Calls().write(fd, p, n) : ::write(fd, p, n);
+}
 int SysFsync(int fd) { return Calls().fsync ? Calls().fsync(fd) : ::fsync(fd); }
 
 // The end of a durable write: fsync and close, the first failure reported.
@@ -33,6 +35,18 @@ bool SyncAndClose(int fd, bool ok, const std::string& path, std::string* error) 
         ok = false;
     }
     return ok;
+}
+
+// Opens with `flags`, writes every byte, fsyncs and closes.
+bool WriteFile(const std::string& path, std::string_view bytes, int flags, std::string* error) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | flags, 0644);
+    if (fd < 0) {
+        SetError(error, "open " + path);
+        return false;
+    }
+    bool ok = Files::WriteAll(fd, bytes);
+    if (!ok) SetError(error, "write " + path);
+    return SyncAndClose(fd, ok, path, error);
 }
 }  // namespace
 
@@ -86,34 +100,33 @@ bool Files::WriteAll(int fd, std::string_view bytes) {
 }
 
 bool Files::WriteDurable(const std::string& path, std::string_view bytes, std::string* error) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        SetError(error, "open " + path);
-        return false;
-    }
-    bool ok = WriteAll(fd, bytes);
-    if (!ok) SetError(error, "write " + path);
-    return SyncAndClose(fd, ok, path, error);
+    return WriteFile(path, bytes, O_CREAT | O_TRUNC, error);
 }
 
 bool Files::RewriteDurable(const std::string& path, std::string_view bytes, std::string* error) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) return WriteDurable(path, bytes, error);
+    if (fd < 0) return WriteFile(path, bytes, O_CREAT | O_EXCL, error);
     struct stat st{};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) {
-        ::close(fd);
-        // A second name of another file (or one that cannot be told): writing into it would
-        // change that file too. The name is dropped and a file of its own made.
-        if (st.st_nlink != 1) Remove(path);
-        return WriteDurable(path, bytes, error);
+    const bool known = ::fstat(fd, &st) == 0;
+    if (known && S_ISREG(st.st_mode) && st.st_nlink == 1) {
+        bool ok = WriteAll(fd, bytes);
+        if (!ok) SetError(error, "write " + path);
+        if (ok && ::ftruncate(fd, off_t(bytes.size())) != 0) {
+            SetError(error, "truncate " + path);
+            ok = false;
+        }
+        return SyncAndClose(fd, ok, path, error);
     }
-    bool ok = WriteAll(fd, bytes);
-    if (!ok) SetError(error, "write " + path);
-    if (ok && ::ftruncate(fd, off_t(bytes.size())) != 0) {
-        SetError(error, "truncate " + path);
-        ok = false;
+    ::close(fd);
+    // Not a plain file (a device, say): written as WriteDurable would.
+    if (known && !S_ISREG(st.st_mode)) return WriteDurable(path, bytes, error);
+    // A second name of another file, or a file that cannot be told: writing into it could
+    // change that other file. The name goes first; a new file of its own takes it.
+    if (!Remove(path)) {
+        SetError(error, "remove " + path);
+        return false;
     }
-    return SyncAndClose(fd, ok, path, error);
+    return WriteFile(path, bytes, O_CREAT | O_EXCL, error);
 }
 
 bool Files::WriteAtomic(const std::string& path, std::string_view bytes, std::string* error) {

@@ -30,8 +30,9 @@ public:
     // As WriteDurable, for a scratch file whose old content may go at once: a regular file
     // with no other name is written over in place, so that its blocks are reused (no block
     // freed or allocated while the size stays about the same: most of what a new file costs
-    // the file system). A second name of another file is dropped first, never written
-    // through; anything else is written as WriteDurable would.
+    // the file system). A file that also has another (hard) name is never written into: the
+    // name is dropped and a new file made (false when it cannot be dropped). A device or the
+    // like is written as WriteDurable would. Symbolic links are followed, as everywhere here.
     static bool RewriteDurable(const std::string& path, std::string_view bytes, std::string* error = nullptr);
     static bool Rename(const std::string& from, const std::string& to, std::string* error = nullptr);
     static bool Remove(const std::string& path);

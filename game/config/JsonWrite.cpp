@@ -6,7 +6,7 @@ namespace zaridid {
 
 // Floating-point numbers are rare in a document; the library's own shortest round-trip form
 // keeps them identical to what it would write.
-JsonWriter& JsonWriter::Value(double d) {
+JsonWriter& JsonWriter::Number(double d) {
     Separate();
     out_ += Json(d).dump();
     return *this;

@@ -59,8 +59,12 @@ public:
         return *this;
     }
     // A float or double as the library writes a floating-point number (a value that is not
-    // a number becomes null, as there).
-    JsonWriter& Value(double d);
+    // a number becomes null, as there). Nothing else converts to one: an enumeration must
+    // say which integer it is written as.
+    template <class F, std::enable_if_t<std::is_floating_point_v<F>, int> = 0>
+    JsonWriter& Value(F f) {
+        return Number(double(f));
+    }
     JsonWriter& Null() {
         Separate();
         out_ += "null";
@@ -100,6 +104,7 @@ private:
         if (needComma_) out_ += ',';
         needComma_ = true;
     }
+    JsonWriter& Number(double d);
     void AppendString(std::string_view text);
 
     std::string out_;

@@ -1,5 +1,7 @@
 #include "game/core/UserDataManager.h"
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <unistd.h>
@@ -162,7 +164,17 @@ bool UserDataManager::WriteAllTextWithBackup(const std::string& path, const std:
 
     // 1. The new content, complete and on the disk, under the temporary name. The temp file
     // is the copy the previous save retired (see 3): written over in place, it costs the
-    // file system far less than a new file would.
+    // file system far less than a new file would. That is sound only once the renames that
+    // retired it are on the disk, which this run knows after a save of its own that went
+    // through to the end. Before (the first save of a run, which may follow one that ended
+    // before its folder was synced, or after a failed save) the disk may still call that
+    // file the backup: it is replaced by a new file, never written over.
+    const bool reuse = tempRetiredOnDisk_;
+    tempRetiredOnDisk_ = false;
+    if (!reuse && !Files::Remove(temp) && errno != ENOENT) {
+        Log::Error("[!!!] the save could not be written: {} cannot be replaced: {}", temp, std::strerror(errno));
+        return false;
+    }
     if (Faulted(WriteStep::Temp) || !Files::RewriteDurable(temp, contents, &error)) {
         Files::Remove(temp);
         Log::Error("[!!!] the save could not be written: {}", error.empty() ? "write " + temp + " failed" : error);
@@ -216,6 +228,7 @@ bool UserDataManager::WriteAllTextWithBackup(const std::string& path, const std:
         Log::Error("[!!!] the save could not be written: fsync of the folder of {} failed", path);
         return false;
     }
+    tempRetiredOnDisk_ = true;
     return true;
 }
 
@@ -223,6 +236,7 @@ void UserDataManager::DeleteSaveFile() {
     std::string path = SavePath();
     if (!path.empty() && Files::Exists(path)) Files::Remove(path);
     saveKnownGood_ = false;
+    tempRetiredOnDisk_ = false;
     resetPending_ = true;
 }
 
@@ -274,6 +288,8 @@ UserDataManager::LoadResult UserDataManager::LoadDataFromFile(const std::string&
 
 void UserDataManager::LoadLocal() {
     loaded_ = true;
+    // What the disk holds is known again only from a save of this run.
+    tempRetiredOnDisk_ = false;
     if (!Core::Player()) return;
     const std::string path = SavePath();
     if (path.empty()) {

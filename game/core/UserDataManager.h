@@ -80,6 +80,9 @@ private:
     // The save on disk is one this run loaded or wrote; otherwise it is checked before it
     // may replace the backup.
     bool saveKnownGood_ = false;
+    // The temp file is the retired copy and the disk knows it so (a save of this run went
+    // through to its folder sync): the next save may write over it in place.
+    bool tempRetiredOnDisk_ = false;
     bool lastSaveOk_ = false;
     int failedSaves_ = 0;
     int savesWritten_ = 0;

@@ -2,7 +2,7 @@
 // with a new soft-money amount, and tells the parent through a pipe which amount is safely on
 // disk; the parent kills it with SIGKILL at a random moment, then loads. The load must find a
 // good save (nothing moved aside as broken, no new game) holding the last amount the child
-// reported or the one it was writing when it died.
+// reported or the one it was writing when it died, and a backup that reads as a save.
 //
 // ./test runs 60 kills; ZARIDID_CRASH_TRIALS=2000 runs more by hand.
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "game/model/SaveDocument.h"
 #include "tests/game/save/SaveTestSupport.h"
 
 using namespace zaridid;
@@ -29,12 +30,15 @@ int Trials() {
     return n > 0 ? n : 60;
 }
 
-// The child: save forever, reporting each amount once it is on disk.
-[[noreturn]] void SaveForever(UserDataManager& saver, PlayerData& player, int reportFd) {
-    int64_t amount = int64_t(int32_t(player.MoneySoft()));
+// The soft money of save n. Odd ones carry a long tail of sevens, so that the saves change
+// size and one written over a longer copy must be cut to its length.
+BigInt Amount(int64_t n) { return BigInt::Parse(std::to_string(n) + (n % 2 ? std::string(200, '7') : "")); }
+
+// The child: save forever from save `amount` on, reporting each once it is on disk.
+[[noreturn]] void SaveForever(UserDataManager& saver, PlayerData& player, int64_t amount, int reportFd) {
     for (;;) {
         ++amount;
-        player.SetMoneySoft(BigInt(amount));
+        player.SetMoneySoft(Amount(amount));
         if (saver.SaveLocal()) {
             if (::write(reportFd, &amount, sizeof amount) != ssize_t(sizeof amount)) ::_exit(3);
         }
@@ -43,7 +47,7 @@ int Trials() {
 
 TEST_F(CrashHarnessTest, AKilledSaverAlwaysLeavesTheLastSaveOrTheOneItWasWriting) {
     NewGame();
-    player().SetMoneySoft(BigInt(0));
+    player().SetMoneySoft(Amount(0));
     ASSERT_TRUE(saver().SaveLocal());
     std::mt19937 random(20261223);
     // From before the first save of a run to a few dozen saves into it.
@@ -59,7 +63,7 @@ TEST_F(CrashHarnessTest, AKilledSaverAlwaysLeavesTheLastSaveOrTheOneItWasWriting
         ASSERT_GE(child, 0);
         if (child == 0) {
             ::close(fds[0]);
-            SaveForever(saver(), player(), fds[1]);
+            SaveForever(saver(), player(), lastReported, fds[1]);
         }
         ::close(fds[1]);
         ::usleep(useconds_t(waitMicros(random)));
@@ -71,17 +75,33 @@ TEST_F(CrashHarnessTest, AKilledSaverAlwaysLeavesTheLastSaveOrTheOneItWasWriting
         while (::read(fds[0], &reported, sizeof reported) == ssize_t(sizeof reported)) lastReported = reported;
         ::close(fds[0]);
 
+        // The backup is a good save on its own, whatever the moment of the kill.
+        std::string backupError;
+        if (Has("save.backup")) {
+            try {
+                PlayerData scratch;
+                SaveDocument::Read(Get("save.backup"), scratch, "save.backup");
+            } catch (const std::exception& e) {
+                backupError = e.what();
+            }
+        }
+
         FreshPlayer();
         saver().LoadLocal();
-        const int64_t loaded = int64_t(int32_t(player().MoneySoft()));
-        const bool ok = folder().Named("save.broken-").empty() && (loaded == lastReported || loaded == lastReported + 1);
+        const BigInt loaded = player().MoneySoft();
+        const bool newer = loaded == Amount(lastReported + 1);
+        const bool ok = folder().Named("save.broken-").empty() && backupError.empty() &&
+                        (loaded == Amount(lastReported) || newer);
         if (!ok) {
             ++failures;
-            ADD_FAILURE() << "trial " << trial << ": loaded " << loaded << ", last reported " << lastReported
-                          << ", broken files " << folder().Named("save.broken-").size();
+            ADD_FAILURE() << "trial " << trial << ": loaded " << loaded.ToString() << ", last reported "
+                          << lastReported << ", broken files " << folder().Named("save.broken-").size()
+                          << ", backup: " << (backupError.empty() ? "good" : backupError);
         }
-        if (loaded == lastReported + 1) ++killedMidWrite;
-        lastReported = loaded;
+        if (newer) {
+            ++killedMidWrite;
+            ++lastReported;
+        }
     }
     std::printf("[crash] %d kills, %d failures, %d after the rename but before the report, %lld saves\n", trials,
                 failures, killedMidWrite, static_cast<long long>(lastReported));

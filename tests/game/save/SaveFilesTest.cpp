@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <memory>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,15 +21,20 @@ namespace {
 
 class SaveFilesTest : public save_test::SaveTest {
 protected:
-    // A game with two saves behind it: "save" holds the second, "save.backup" the first.
-    void TwoSaves() {
+    // A game with n saves behind it, the k-th with k gems: "save" holds the last, "save.backup"
+    // the one before and, from three on, "save.temp" the one before that.
+    void Saves(int n) {
         NewGame();
-        player().SetMoneyHard(BigInt(1), true);
-        ASSERT_TRUE(saver().SaveLocal());
-        player().SetMoneyHard(BigInt(2), true);
-        ASSERT_TRUE(saver().SaveLocal());
+        for (int k = 1; k <= n; ++k) {
+            player().SetMoneyHard(BigInt(k), true);
+            ASSERT_TRUE(saver().SaveLocal());
+        }
         before_ = Get("save");
         backupBefore_ = Get("save.backup");
+    }
+    void TwoSaves() { Saves(2); }
+    void Clear() {
+        for (auto& n : folder().Named("save")) std::filesystem::remove_all(folder().Path(n));
     }
     std::string before_, backupBefore_;
 
@@ -56,6 +62,24 @@ engine::Files::SystemCalls FailingWrites(int error, size_t acceptFirst = 0) {
             nullptr};
 }
 
+// A file kept open: what it holds stays readable after its name goes elsewhere.
+struct OpenFile {
+    int fd;
+    explicit OpenFile(const std::string& path) : fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        EXPECT_GE(fd, 0) << path;
+    }
+    ~OpenFile() {
+        if (fd >= 0) ::close(fd);
+    }
+    std::string Text() const {
+        std::string out;
+        char buf[4096];
+        ssize_t n;
+        for (off_t at = 0; (n = ::pread(fd, buf, sizeof buf, at)) > 0; at += n) out.append(buf, size_t(n));
+        return out;
+    }
+};
+
 bool IsFolder(int fd) {
     struct stat st{};
     return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
@@ -64,7 +88,9 @@ bool IsFolder(int fd) {
 TEST_F(SaveFilesTest, TheFirstSaveMakesTheFileAndEachLaterOneKeepsThePreviousAsBackup) {
     NewGame();
     player().SetMoneyHard(BigInt(1), true);
+    player().SetMoneySoft(BigInt::Parse(std::string(400, '9')));  // a first save longer than the rest
     ASSERT_TRUE(saver().SaveLocal());
+    player().SetMoneySoft(BigInt(0));
     EXPECT_TRUE(saver().LastSaveSucceeded());
     EXPECT_TRUE(Has("save"));
     EXPECT_FALSE(Has("save.backup"));
@@ -91,7 +117,8 @@ TEST_F(SaveFilesTest, TheFirstSaveMakesTheFileAndEachLaterOneKeepsThePreviousAsB
     player().SetMoneyHard(BigInt(4), true);
     ASSERT_TRUE(saver().SaveLocal());
     EXPECT_EQ(Inode("save"), retired) << "written into the retired copy";
-    EXPECT_NE(Get("save").find("\"MoneyHardStr\":\"4\""), std::string::npos);
+    EXPECT_EQ(Get("save"), SaveDocument::Write(player())) << "cut to the length of the new document";
+    EXPECT_LT(Get("save").size(), first.size());
     EXPECT_NE(Get("save.backup").find("\"MoneyHardStr\":\"3\""), std::string::npos);
     EXPECT_NE(Get("save.temp").find("\"MoneyHardStr\":\"2\""), std::string::npos);
     EXPECT_EQ(folder().Named("save").size(), 3u);
@@ -106,7 +133,7 @@ TEST_F(SaveFilesTest, ATempFileThatIsAlsoAnotherFileIsNeverWrittenThrough) {
     };
     for (const Case& c : std::vector<Case>{{"the backup", "save.backup"}, {"the save", "save"}}) {
         SCOPED_TRACE(c.name);
-        for (auto& n : folder().Named("save")) std::filesystem::remove_all(folder().Path(n));
+        Clear();
         TwoSaves();
         ASSERT_EQ(::link(folder().Path(c.alsoNamed).c_str(), folder().Path("save.temp").c_str()), 0);
         std::string other = Get(c.alsoNamed);
@@ -145,6 +172,7 @@ TEST_F(SaveFilesTest, AFailedSaveLeavesBothFilesAsTheyWereAndIsTriedAgainAtTheNe
              // A real full disk: every write to /dev/full fails with ENOSPC.
              {"the disk is full",
               [](const save_test::TempDataFolder& f) {
+                  ::unlink(f.Path("save.temp").c_str());
                   ASSERT_EQ(::symlink("/dev/full", f.Path("save.temp").c_str()), 0);
               },
               [](const save_test::TempDataFolder&) {}},
@@ -156,37 +184,84 @@ TEST_F(SaveFilesTest, AFailedSaveLeavesBothFilesAsTheyWereAndIsTriedAgainAtTheNe
               calls({nullptr, [](int fd) { return IsFolder(fd) ? ::fsync(fd) : (errno = EIO, -1); }}), noFault},
              // Something that is no file stands where the temp file goes.
              {"the temp file cannot be opened",
-              [](const save_test::TempDataFolder& f) { ASSERT_EQ(::mkdir(f.Path("save.temp").c_str(), 0755), 0); },
+              [](const save_test::TempDataFolder& f) {
+                  ::unlink(f.Path("save.temp").c_str());
+                  ASSERT_EQ(::mkdir(f.Path("save.temp").c_str(), 0755), 0);
+              },
               [](const save_test::TempDataFolder& f) { ASSERT_EQ(::rmdir(f.Path("save.temp").c_str()), 0); }},
          }) {
-        SCOPED_TRACE(c.name);
-        for (auto& n : folder().Named("save")) std::filesystem::remove_all(folder().Path(n));
-        TwoSaves();
-        int failed = saver().FailedSaves();
+        // After two saves the temp file is new; after three it is the retired copy, written over.
+        for (int saves : {2, 3}) {
+            SCOPED_TRACE(std::string(c.name) + " after " + std::to_string(saves) + " saves");
+            Clear();
+            Saves(saves);
+            int failed = saver().FailedSaves();
 
-        player().SetMoneyHard(BigInt(3), true);
-        c.breakIt(folder());
-        EXPECT_FALSE(saver().SaveLocal()) << "never reported as saved";
-        EXPECT_FALSE(saver().LastSaveSucceeded());
-        EXPECT_EQ(saver().FailedSaves(), failed + 1);
-        EXPECT_EQ(Get("save"), before_);
-        EXPECT_EQ(Get("save.backup"), backupBefore_);
-        EXPECT_FALSE(Has("save.backup.new"));
-        c.mendIt(folder());
-        EXPECT_FALSE(Has("save.temp")) << "no half-written temp file is left";
+            player().SetMoneyHard(BigInt(saves + 1), true);
+            c.breakIt(folder());
+            EXPECT_FALSE(saver().SaveLocal()) << "never reported as saved";
+            EXPECT_FALSE(saver().LastSaveSucceeded());
+            EXPECT_EQ(saver().FailedSaves(), failed + 1);
+            EXPECT_EQ(Get("save"), before_);
+            EXPECT_EQ(Get("save.backup"), backupBefore_);
+            EXPECT_FALSE(Has("save.backup.new"));
+            c.mendIt(folder());
+            EXPECT_FALSE(Has("save.temp")) << "no half-written temp file is left";
 
-        // The next save point writes what the failed one could not.
-        ASSERT_TRUE(saver().SaveLocal());
-        EXPECT_NE(Get("save").find("\"MoneyHardStr\":\"3\""), std::string::npos);
-        EXPECT_EQ(Get("save.backup"), before_);
+            // The next save point writes what the failed one could not.
+            ASSERT_TRUE(saver().SaveLocal());
+            EXPECT_EQ(Get("save"), SaveDocument::Write(player()));
+            EXPECT_EQ(Get("save.backup"), before_);
+        }
     }
     EXPECT_TRUE(log_->Contains(engine::LogLevel::Error, "[!!!] the save could not be written"));
     EXPECT_TRUE(log_->Contains(engine::LogLevel::Error, "No space left on device"));
 }
 
+TEST_F(SaveFilesTest, TheRetiredCopyIsWrittenOverOnlyOnceThisRunHasSyncedItsRetirement) {
+    // Until a save of this run has synced the folder, the disk may still call the retired
+    // copy the backup (a run that ended between the renames and the sync): a power loss while
+    // it is written over would then cost the backup. Such a save makes a new temp file.
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"the first save of a run",
+              [this] {
+                  FreshPlayer();
+                  saver().LoadLocal();
+              }},
+             {"the save after one whose folder sync failed",
+              [this] {
+                  UserDataManager::SetWriteFaultForTests([](WriteStep s) { return s == WriteStep::SyncFolder; });
+                  player().SetMoneyHard(BigInt(40), true);
+                  EXPECT_FALSE(saver().SaveLocal());
+                  UserDataManager::SetWriteFaultForTests(nullptr);
+              }},
+         }) {
+        SCOPED_TRACE(c.name);
+        Clear();
+        Saves(3);
+        c.before();
+        // Held open, the retired copy shows whether the save wrote into it.
+        OpenFile retired(folder().Path("save.temp"));
+        const std::string retiredText = Get("save.temp");
+        player().SetMoneyHard(BigInt(50), true);
+        ASSERT_TRUE(saver().SaveLocal());
+        EXPECT_EQ(retired.Text(), retiredText) << "a new file, not the retired copy written over";
+        EXPECT_EQ(Get("save"), SaveDocument::Write(player()));
+        // This save went through to its sync: the next one writes over its retired copy.
+        OpenFile next(folder().Path("save.temp"));
+        player().SetMoneyHard(BigInt(51), true);
+        ASSERT_TRUE(saver().SaveLocal());
+        EXPECT_EQ(next.Text(), Get("save"));
+    }
+}
+
 TEST_F(SaveFilesTest, ShortAndInterruptedWritesStillWriteTheWholeSave) {
-    TwoSaves();
-    player().SetMoneyHard(BigInt(3), true);
+    Saves(3);  // written over the retired copy
+    player().SetMoneyHard(BigInt(4), true);
     std::string expected = SaveDocument::Write(player());
     auto calls = std::make_shared<int>(0);
     // At most 1000 bytes a call, and every third call interrupted by a signal before it wrote.
@@ -205,7 +280,7 @@ TEST_F(SaveFilesTest, ShortAndInterruptedWritesStillWriteTheWholeSave) {
     EXPECT_EQ(Get("save.backup"), before_);
     FreshPlayer();
     saver().LoadLocal();
-    EXPECT_EQ(player().MoneyHard(), BigInt(3));
+    EXPECT_EQ(player().MoneyHard(), BigInt(4));
 }
 
 TEST_F(SaveFilesTest, AFolderThatCannotBeSyncedIsNotReportedAsSaved) {
