@@ -96,28 +96,39 @@ TextRasterizer::~TextRasterizer() {
 }
 
 void TextRasterizer::CloseFonts() {
-    for (auto& [key, font] : fonts_)
-        if (font) TTF_CloseFont(font);
+    for (auto& [key, open] : fonts_)
+        if (open.font) TTF_CloseFont(open.font);
     fonts_.clear();
 }
 
 TTF_Font* TextRasterizer::Open(const FontFace& face, int pixelSize) {
     if (!ready_ || pixelSize <= 0) return nullptr;
-    auto key = std::make_tuple(face.file, face.index, pixelSize, face.synthesiseBold);
+    // One font per file, face and weight, set to the size of each use: an open font costs
+    // megabytes (a CJK one several), a change of size little.
+    auto key = std::make_tuple(face.file, face.index, face.synthesiseBold);
     auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
-
-    if (fonts_.size() >= kMaxOpenFonts) CloseFonts();
-    TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
-    if (!font) {
-        Log::Error("text: cannot open {} at {}px: {}", face.file, pixelSize, TTF_GetError());
-    } else {
-        if (face.synthesiseBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-        TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
+    if (it == fonts_.end()) {
+        if (fonts_.size() >= kMaxOpenFonts) CloseFonts();
+        TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
+        if (!font) {
+            Log::Error("text: cannot open {} at {}px: {}", face.file, pixelSize, TTF_GetError());
+        } else {
+            if (face.synthesiseBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+            TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
+        }
+        // A failed open is remembered too, so a broken font file is reported once, not per frame.
+        fonts_.emplace(std::move(key), OpenFont{font, pixelSize});
+        return font;
     }
-    // A failed open is remembered too, so a broken font file is reported once, not per frame.
-    fonts_.emplace(std::move(key), font);
-    return font;
+    OpenFont& open = it->second;
+    if (open.font && open.size != pixelSize) {
+        if (TTF_SetFontSize(open.font, pixelSize) != 0) {
+            Log::Error("text: cannot size {} to {}px: {}", face.file, pixelSize, TTF_GetError());
+            return nullptr;
+        }
+        open.size = pixelSize;
+    }
+    return open.font;
 }
 
 bool TextRasterizer::Covers(const FontFace& face, int pixelSize, std::string_view cluster) {

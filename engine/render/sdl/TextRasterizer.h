@@ -77,8 +77,12 @@ private:
     void CloseFonts();
 
     bool ready_ = false;
-    // (file, face index, pixel size, synthesised bold)
-    std::map<std::tuple<std::string, int, int, bool>, TTF_Font*> fonts_;
+    struct OpenFont {
+        TTF_Font* font;
+        int size;  // the pixel size it is set to now
+    };
+    // (file, face index, synthesised bold)
+    std::map<std::tuple<std::string, int, bool>, OpenFont> fonts_;
     std::deque<FontFace> fallbacks_;  // faces found by code point; a deque keeps their addresses
     std::unordered_map<std::string, TextRunMetrics> measured_;
     std::vector<Item> items_;  // scratch, reused between calls

@@ -156,6 +156,28 @@ TEST_F(TextRasterizerTest, WhatIsMeasuredIsWhatIsDrawn) {
         }
 }
 
+TEST_F(TextRasterizerTest, AFontUsedAtManySizesDrawsEachAsIfItHadOnlyThatOne) {
+    // One open font serves every size of its face: drawing at one size, then another and
+    // back must give the pixels a rasterizer that only ever drew the first size gives.
+    const char* samples[] = {"Collect 1.25M", "\u53D7\u3051\u53D6\u308B", "\u0E23\u0E31\u0E1A\u0E23\u0E32\u0E07"};
+    const int sizes[] = {24, 57, 13, 24, 40, 57};
+    for (const char* sample : samples)
+        for (bool bold : {false, true})
+            for (int px : sizes) {
+                SCOPED_TRACE(std::string(sample) + " @" + std::to_string(px) + (bold ? " bold" : ""));
+                TextRasterizer fresh;
+                SDL_Surface* expected = fresh.Render(sample, Style(px, TextLanguage::Japanese, bold));
+                SDL_Surface* got = text.Render(sample, Style(px, TextLanguage::Japanese, bold));
+                ASSERT_NE(expected, nullptr);
+                ASSERT_NE(got, nullptr);
+                EXPECT_EQ(got->w, expected->w);
+                EXPECT_EQ(got->h, expected->h);
+                EXPECT_TRUE(Pixels(got) == Pixels(expected));
+                SDL_FreeSurface(expected);
+                SDL_FreeSurface(got);
+            }
+}
+
 TEST(TextOnSdlTest, AColourTagInsideAThaiClusterDoesNotSplitIt) {
     auto r = SdlRenderer::Offscreen(400, 100);
     ASSERT_NE(r, nullptr);
