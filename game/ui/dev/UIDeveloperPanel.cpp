@@ -163,11 +163,22 @@ void UIDeveloperPanel::AddStage() {
     engine::Log::Info("[Dev] +{} of stage resource {}", NUtils::FormatMoney(amount), stageId);
 }
 
+namespace {
+// A new clock of the panel's over `base`. A clock installed over one of these later reads it
+// as its base, so none is destroyed while the program runs (a few bytes each, made only by
+// a developer's taps).
+engine::ScaledClock* NewPanelClock(const engine::IClock& base) {
+    static std::vector<std::unique_ptr<engine::ScaledClock>> clocks;
+    clocks.push_back(std::make_unique<engine::ScaledClock>(base, 1.0));
+    return clocks.back().get();
+}
+}  // namespace
+
 void UIDeveloperPanel::SetClockSpeed(double factor) {
-    if (!clock_ || &engine::Clock::Current() != clock_.get()) {
-        // Over whatever clock runs now; a clock of ours that was replaced is not read any more.
-        clock_ = std::make_unique<engine::ScaledClock>(engine::Clock::Current(), 1.0);
-        engine::Clock::Install(clock_.get());
+    if (!clock_ || &engine::Clock::Current() != clock_) {
+        // Over whatever clock runs now, which may itself stand over one of ours.
+        clock_ = NewPanelClock(engine::Clock::Current());
+        engine::Clock::Install(clock_);
     }
     if (!clock_->SetFactor(factor)) return;
     engine::Log::Info("[Dev] clock x{:g}", factor);
@@ -175,7 +186,7 @@ void UIDeveloperPanel::SetClockSpeed(double factor) {
 }
 
 double UIDeveloperPanel::ClockSpeed() const {
-    return clock_ && &engine::Clock::Current() == clock_.get() ? clock_->Factor() : 1.0;
+    return clock_ && &engine::Clock::Current() == clock_ ? clock_->Factor() : 1.0;
 }
 
 void UIDeveloperPanel::ShowSpeed(double factor) {
@@ -205,7 +216,7 @@ void UIDeveloperPanel::Update(float) {
 
 void UIDeveloperPanel::OnDestroy() {
     // The clock of ours must not outlive us as the one in force.
-    if (clock_ && &engine::Clock::Current() == clock_.get()) engine::Clock::Install(&clock_->Base());
+    if (clock_ && &engine::Clock::Current() == clock_) engine::Clock::Install(&clock_->Base());
 }
 
 }  // namespace zaridid

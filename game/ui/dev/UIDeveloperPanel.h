@@ -71,7 +71,8 @@ private:
     engine::Handle<engine::Text> overlay_;
     engine::Handle<engine::Button> addSoft_, addExperience_, addHard_, addStage_;
     std::array<engine::Handle<engine::Button>, kSpeeds.size()> speedButtons_;
-    std::unique_ptr<engine::ScaledClock> clock_;
+    // The clock the panel installed last (kept alive for the program; see SetClockSpeed).
+    engine::ScaledClock* clock_ = nullptr;
     float smoothedDelta_ = 0;
     float sinceOverlay_ = 0;
     double shownSpeed_ = 0;

@@ -264,6 +264,24 @@ TEST_F(DeveloperPanelTest, ClockButtonsSpeedTheEconomyAndTheClockGoesBackWhenThe
     EXPECT_EQ(&engine::Clock::Current(), &clock_) << "the panel's clock is not left in force once it is gone";
 }
 
+TEST_F(DeveloperPanelTest, AClockPutOverThePanelsKeepsWorkingThroughAChangeOfSpeed) {
+    OpenPanel();
+    Press("Speed10");
+    // Something else installs its own clock over the panel's, then the developer taps again:
+    // the panel makes a new clock over that one and the one below must stay readable.
+    engine::ScaledClock over(engine::Clock::Current(), 2);
+    engine::Clock::Install(&over);
+    Press("Speed100");
+    EXPECT_NE(&engine::Clock::Current(), &over);
+    int64_t t0 = over.UtcNowTicks();
+    Frames(60);
+    EXPECT_NEAR(double(over.UtcNowTicks() - t0), double(2 * 10 * kSecond), 400) << "x2 over the first x10";
+    EXPECT_NEAR(double(engine::Clock::UtcNowTicks() - t0), double(100 * 2 * 10 * kSecond), 40000);
+    engine_->Scenes().UnloadAll();
+    EXPECT_EQ(&engine::Clock::Current(), &over) << "the panel takes back only its own clock";
+    engine::Clock::Install(&clock_);
+}
+
 TEST_F(DeveloperPanelTest, TheOverlayTellsTheRealFrameTime) {
     OpenPanel();
     Frames(120, 1.0f / 60);
