@@ -105,7 +105,11 @@ bool Files::WriteDurable(const std::string& path, std::string_view bytes, std::s
 
 bool Files::RewriteDurable(const std::string& path, std::string_view bytes, std::string* error) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) return WriteFile(path, bytes, O_CREAT | O_EXCL, error);
+    if (fd < 0) {
+        if (errno == ENOENT) return WriteFile(path, bytes, O_CREAT | O_EXCL, error);
+        SetError(error, "open " + path);
+        return false;
+    }
     struct stat st{};
     const bool known = ::fstat(fd, &st) == 0;
     if (known && S_ISREG(st.st_mode) && st.st_nlink == 1) {
