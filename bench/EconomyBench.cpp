@@ -195,9 +195,9 @@ void BM_Tick_CatchUp30Days_Peer(benchmark::State& state) {
 }
 BENCHMARK(BM_Tick_CatchUp30Days_Peer)->Unit(benchmark::kMillisecond);
 
-// Saving the late game as the game does: the document, then temp file, fsync, rename and
-// folder fsync; beside it the same bytes written the plainest way (write + fsync). The game's
-// save keeps the previous one as the backup too, a rename more.
+// Saving the late game as the game does, beside the same bytes written the plainest way
+// (write + fsync over the previous file), and the two halves of the game's save apart.
+
 // A data folder of its own for the save benches; the game's data folder points at it while
 // it lives.
 struct SaveFolder {
