@@ -52,10 +52,7 @@ void AudioManager::PlayLobbyTheme() {
     PlayMusic(clip ? *clip : std::string(LobbyMusic));
 }
 
-void AudioManager::PlayClick() {
-    const GameSettings* settings = Core::GameSettings();
-    if (const std::string* clip = settings ? PickOne(settings->Audio.Clicks) : nullptr) PlaySound(*clip);
-}
+void AudioManager::PlayClick() { PlayUI(UISoundType::Click); }
 
 void AudioManager::PlayUI(UISoundType type) {
     const GameSettings* settings = Core::GameSettings();
