@@ -23,9 +23,9 @@
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/render/sdl/SdlWindow.h"
 #include "engine/ui/Canvas.h"
-#include "game/core/Core.h"
-#include "game/core/ScenesLoader.h"
-#include "game/core/Scenes.h"
+#include "game/startup/Core.h"
+#include "game/startup/ScenesLoader.h"
+#include "game/runner/Scenes.h"
 #include "game/ui/Palette.h"
 
 namespace zaridid {

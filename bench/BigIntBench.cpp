@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "game/economy/BigInt.h"
-#include "game/economy/NUtils.h"
+#include "game/numbers/BigInt.h"
+#include "game/numbers/NUtils.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Resources.h"
 #include "game/config/GameData.h"
-#include "game/store/OffersConfig.h"
+#include "game/config/OffersConfig.h"
 
 namespace {
 

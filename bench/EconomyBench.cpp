@@ -21,11 +21,11 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Prefs.h"
 #include "game/config/GameData.h"
-#include "game/core/Core.h"
-#include "game/core/GameManager.h"
-#include "game/core/UserDataManager.h"
+#include "game/startup/Core.h"
+#include "game/startup/GameManager.h"
+#include "game/save/UserDataManager.h"
 #include "game/model/PlayerData.h"
-#include "game/model/SaveDocument.h"
+#include "game/save/SaveDocument.h"
 
 namespace {
 

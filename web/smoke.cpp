@@ -8,11 +8,11 @@
 #include "engine/platform/Prefs.h"
 #include "engine/render/null/NullRenderer.h"
 #include "engine/ui/Canvas.h"
-#include "game/core/Core.h"
-#include "game/core/ScenesLoader.h"
-#include "game/core/Scenes.h"
-#include "game/economy/BigInt.h"
-#include "game/economy/NUtils.h"
+#include "game/startup/Core.h"
+#include "game/startup/ScenesLoader.h"
+#include "game/runner/Scenes.h"
+#include "game/numbers/BigInt.h"
+#include "game/numbers/NUtils.h"
 
 int main() {
     using namespace zaridid;

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "game/cards/Reward.h"
+#include "game/config/Reward.h"
 #include "game/config/GameTypes.h"
 #include "game/config/JsonFwd.h"
 

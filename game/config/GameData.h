@@ -15,9 +15,9 @@
 #include <array>
 #include <string>
 
-#include "game/cards/CardsData.h"
-#include "game/cards/CardsStoreBlockSettings.h"
-#include "game/cards/ChestsData.h"
+#include "game/config/CardsData.h"
+#include "game/config/CardsStoreBlockSettings.h"
+#include "game/config/ChestsData.h"
 #include "game/config/AppStoreData.h"
 #include "game/config/GameplayData.h"
 #include "game/config/InstertialRewards.h"
@@ -25,7 +25,7 @@
 #include "game/config/SlotsData.h"
 #include "game/config/StageResourcesData.h"
 #include "game/config/WelcomeBackSettings.h"
-#include "game/missions/MissionsData.h"
+#include "game/config/MissionsData.h"
 
 namespace zaridid {
 

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "game/config/JsonFwd.h"
-#include "game/economy/BigInt.h"
+#include "game/numbers/BigInt.h"
 
 namespace zaridid {
 

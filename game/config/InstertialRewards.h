@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "game/cards/IWeighted.h"
-#include "game/cards/Reward.h"
+#include "game/config/IWeighted.h"
+#include "game/config/Reward.h"
 
 namespace zaridid {
 

@@ -32,7 +32,7 @@
 
 #include "game/config/ConfigError.h"
 #include "game/config/JsonFwd.h"
-#include "game/economy/BigInt.h"
+#include "game/numbers/BigInt.h"
 
 namespace zaridid {
 

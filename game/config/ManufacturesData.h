@@ -17,7 +17,7 @@
 
 #include "game/config/GameTypes.h"
 #include "game/config/JsonFwd.h"
-#include "game/economy/BigInt.h"
+#include "game/numbers/BigInt.h"
 
 namespace zaridid {
 

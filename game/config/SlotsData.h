@@ -11,8 +11,8 @@
 #include <map>
 #include <vector>
 
-#include "game/cards/IWeighted.h"
-#include "game/cards/Reward.h"
+#include "game/config/IWeighted.h"
+#include "game/config/Reward.h"
 #include "game/config/GameTypes.h"
 #include "game/config/JsonFwd.h"
 

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "game/config/GameTypes.h"
-#include "game/economy/BigInt.h"
+#include "game/numbers/BigInt.h"
 
 namespace zaridid {
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "game/missions/MissionAction.h"
+#include "game/model/MissionAction.h"
 #include "game/model/IProduct.h"
 
 namespace zaridid {

@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/config/GameData.h"
-#include "game/core/Core.h"
+#include "game/startup/Core.h"
 #include "game/model/PlanetSave.h"
 #include "game/model/PlayerData.h"
 

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "game/missions/MissionAction.h"
-#include "game/missions/MissionSave.h"
+#include "game/model/MissionAction.h"
+#include "game/model/MissionSave.h"
 
 namespace zaridid {
 

@@ -8,11 +8,11 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DeviceInfo.h"
 #include "fmt/format.h"
-#include "game/cards/Reward.h"
+#include "game/config/Reward.h"
 #include "game/config/GameData.h"
-#include "game/core/Core.h"
-#include "game/core/TimeManager.h"
-#include "game/localization/Localization.h"
+#include "game/startup/Core.h"
+#include "game/startup/TimeManager.h"
+#include "game/services/Localization.h"
 #include "game/model/PlayerData.h"
 
 namespace zaridid {

@@ -21,10 +21,10 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "game/cards/CardSave.h"
-#include "game/cards/CardStoreItemSave.h"
+#include "game/model/CardSave.h"
+#include "game/model/CardStoreItemSave.h"
 #include "game/config/ManufacturesData.h"
-#include "game/missions/MissionAction.h"
+#include "game/model/MissionAction.h"
 #include "game/model/ManufactureSave.h"
 #include "game/model/MissionsSave.h"
 #include "game/model/PlanetRecords.h"

@@ -1,6 +1,6 @@
 #include "game/model/PlanetsSave.h"
 
-#include "game/core/Core.h"
+#include "game/startup/Core.h"
 #include "game/model/PlayerData.h"
 #include "game/services/AnalyticsManager.h"
 

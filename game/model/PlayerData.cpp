@@ -7,8 +7,8 @@
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/Prefs.h"
 #include "game/config/GameData.h"
-#include "game/core/Core.h"
-#include "game/core/UserDataManager.h"
+#include "game/startup/Core.h"
+#include "game/save/UserDataManager.h"
 
 namespace zaridid {
 

@@ -22,12 +22,12 @@
 
 #include "engine/core/Event.h"
 #include "game/config/GameTypes.h"
-#include "game/economy/BigInt.h"
+#include "game/numbers/BigInt.h"
 #include "game/model/ManufactureSave.h"
 #include "game/model/PlanetsSave.h"
 #include "game/model/PlayerRecords.h"
 #include "game/model/PlayerTimers.h"
-#include "game/ui/EventArgs.h"
+#include "game/events/EventArgs.h"
 
 namespace zaridid {
 

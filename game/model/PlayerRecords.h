@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "game/cards/Reward.h"
+#include "game/config/Reward.h"
 
 namespace zaridid {
 

@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "game/missions/MissionAction.h"
+#include "game/model/MissionAction.h"
 #include "game/model/IProduct.h"
 
 namespace zaridid {

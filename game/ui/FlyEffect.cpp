@@ -2,7 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Tween.h"
-#include "game/core/Core.h"
+#include "game/startup/Core.h"
 
 namespace zaridid {
 

@@ -1,8 +1,8 @@
 #include "game/ui/UIBase.h"
 
 #include "engine/core/Log.h"
-#include "game/core/Core.h"
-#include "game/localization/AudioManager.h"
+#include "game/startup/Core.h"
+#include "game/services/AudioManager.h"
 
 namespace zaridid {
 

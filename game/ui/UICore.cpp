@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
-#include "game/core/Core.h"
+#include "game/startup/Core.h"
 #include "game/ui/UIBase.h"
 #include "game/ui/UIGame.h"
 #include "game/ui/UILoader.h"

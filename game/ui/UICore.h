@@ -18,7 +18,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "game/ui/UIBase.h"
-#include "game/ui/UIDispatcher.h"
+#include "game/events/UIDispatcher.h"
 
 namespace zaridid {
 

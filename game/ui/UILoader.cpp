@@ -1,6 +1,6 @@
 #include "game/ui/UILoader.h"
 
-#include "game/localization/TranslateByKey.h"
+#include "game/ui/TranslateByKey.h"
 
 #include <algorithm>
 

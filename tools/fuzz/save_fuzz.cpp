@@ -12,8 +12,8 @@
 
 #include "game/config/JsonRead.h"
 #include "game/model/PlayerData.h"
-#include "game/model/PlayerDataMergeTool.h"
-#include "game/model/SaveDocument.h"
+#include "game/save/PlayerDataMergeTool.h"
+#include "game/save/SaveDocument.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);

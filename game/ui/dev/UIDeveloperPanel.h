@@ -30,7 +30,7 @@
 #include "engine/core/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/economy/BigInt.h"
+#include "game/numbers/BigInt.h"
 #include "game/ui/UIBase.h"
 
 namespace zaridid {

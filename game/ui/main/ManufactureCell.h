@@ -20,8 +20,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/economy/BigInt.h"
-#include "game/economy/ManufacturePurchase.h"
+#include "game/numbers/BigInt.h"
+#include "game/rules/economy/ManufacturePurchase.h"
 
 namespace zaridid {
 

@@ -1,7 +1,7 @@
 #include "game/ui/main/TabBar.h"
 
-#include "game/core/Core.h"
-#include "game/localization/Localization.h"
+#include "game/startup/Core.h"
+#include "game/services/Localization.h"
 #include "game/ui/AdvancedButton.h"
 #include "game/ui/Widgets.h"
 

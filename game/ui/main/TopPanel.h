@@ -19,7 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/economy/BigInt.h"
+#include "game/numbers/BigInt.h"
 
 namespace zaridid {
 

@@ -23,7 +23,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/config/GameTypes.h"
-#include "game/economy/OfflineIncome.h"
+#include "game/rules/economy/OfflineIncome.h"
 #include "game/ui/UIBase.h"
 
 namespace zaridid {

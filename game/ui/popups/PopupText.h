@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "game/core/Core.h"
-#include "game/localization/Localization.h"
+#include "game/startup/Core.h"
+#include "game/services/Localization.h"
 
 namespace zaridid::popups {
 

@@ -1,9 +1,9 @@
 #include "game/ui/popups/UIInventoryWindow.h"
 
-#include "game/cards/ChestsData.h"
+#include "game/config/ChestsData.h"
 #include "game/config/GameData.h"
-#include "game/economy/NUtils.h"
-#include "game/model/InventoryRules.h"
+#include "game/numbers/NUtils.h"
+#include "game/rules/cards/InventoryRules.h"
 #include "game/model/PlayerData.h"
 #include "game/ui/Widgets.h"
 #include "game/ui/popups/PopupText.h"

@@ -17,7 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/cards/Reward.h"
+#include "game/config/Reward.h"
 #include "game/ui/UICore.h"
 
 namespace zaridid {

@@ -16,7 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/config/GameTypes.h"
-#include "game/model/Prices.h"
+#include "game/rules/economy/Prices.h"
 #include "game/ui/UICore.h"
 
 namespace zaridid {

@@ -1,7 +1,7 @@
 #include "game/ui/settings/UISettingsPopup.h"
 
 #include "engine/ui/Text.h"
-#include "game/localization/AudioManager.h"
+#include "game/services/AudioManager.h"
 #include "game/ui/Widgets.h"
 #include "game/ui/popups/PopupText.h"
 

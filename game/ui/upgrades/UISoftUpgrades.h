@@ -30,7 +30,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/economy/SoftUpgrades.h"
+#include "game/rules/economy/SoftUpgrades.h"
 #include "game/ui/UIBase.h"
 
 namespace zaridid {

@@ -12,7 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/economy/NUtils.h"
+#include "game/numbers/NUtils.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/Golden.h"
 

@@ -16,11 +16,11 @@
 
 #include "engine/platform/Files.h"
 #include "engine/platform/Resources.h"
-#include "game/cards/RewardSettings.h"
+#include "game/config/RewardSettings.h"
 #include "game/config/GameData.h"
 #include "game/config/GameSettings.h"
 #include "game/config/JsonRead.h"
-#include "game/store/OffersConfig.h"
+#include "game/config/OffersConfig.h"
 
 using namespace zaridid;
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "game/cards/RewardSettings.h"
+#include "game/config/RewardSettings.h"
 #include "game/config/GameData.h"
 #include "tests/game/config/ConfigTestSupport.h"
 

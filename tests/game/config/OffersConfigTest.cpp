@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "game/store/OffersConfig.h"
+#include "game/config/OffersConfig.h"
 #include "tests/game/config/ConfigTestSupport.h"
 
 using namespace zaridid;

@@ -3,8 +3,8 @@
 #include <limits>
 #include <vector>
 
-#include "game/model/ProductionRules.h"
-#include "tests/game/model/EconomyFixture.h"
+#include "game/rules/economy/ProductionRules.h"
+#include "tests/support/EconomyFixture.h"
 
 using namespace zaridid;
 using testing_support::EconomyTest;

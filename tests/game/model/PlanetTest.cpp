@@ -3,8 +3,8 @@
 #include <limits>
 #include <stdexcept>
 
-#include "game/cards/Reward.h"
-#include "tests/game/model/EconomyFixture.h"
+#include "game/config/Reward.h"
+#include "tests/support/EconomyFixture.h"
 
 using namespace zaridid;
 using testing_support::EconomyTest;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/platform/Prefs.h"
-#include "tests/game/model/EconomyFixture.h"
+#include "tests/support/EconomyFixture.h"
 
 using namespace zaridid;
 using testing_support::EconomyTest;

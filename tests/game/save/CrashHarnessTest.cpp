@@ -15,7 +15,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "game/model/SaveDocument.h"
+#include "game/save/SaveDocument.h"
 #include "tests/game/save/SaveTestSupport.h"
 
 using namespace zaridid;

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <limits>
 
-#include "game/cards/RewardSettings.h"
+#include "game/config/RewardSettings.h"
 #include "game/config/ConfigError.h"
 #include "game/config/JsonRead.h"
-#include "game/missions/MissionsData.h"
-#include "game/model/SaveDocument.h"
+#include "game/config/MissionsData.h"
+#include "game/save/SaveDocument.h"
 #include "tests/game/save/SaveTestSupport.h"
 
 using namespace zaridid;

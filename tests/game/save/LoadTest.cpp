@@ -4,7 +4,7 @@
 
 #include "engine/platform/DeviceInfo.h"
 #include "game/config/ConfigError.h"
-#include "game/model/SaveDocument.h"
+#include "game/save/SaveDocument.h"
 #include "tests/game/save/SaveTestSupport.h"
 
 using namespace zaridid;

@@ -2,8 +2,8 @@
 // a rewind renumbered onto an entry that already exists.
 #include <gtest/gtest.h>
 
-#include "game/model/PlayerDataMergeTool.h"
-#include "game/model/SaveDocument.h"
+#include "game/save/PlayerDataMergeTool.h"
+#include "game/save/SaveDocument.h"
 #include "tests/game/save/SaveTestSupport.h"
 
 using namespace zaridid;

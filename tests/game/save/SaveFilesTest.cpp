@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "game/model/SaveDocument.h"
+#include "game/save/SaveDocument.h"
 #include "tests/game/save/SaveTestSupport.h"
 
 using namespace zaridid;

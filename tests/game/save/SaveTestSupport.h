@@ -20,8 +20,8 @@
 
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
-#include "game/core/UserDataManager.h"
-#include "tests/game/model/EconomyFixture.h"
+#include "game/save/UserDataManager.h"
+#include "tests/support/EconomyFixture.h"
 
 namespace save_test {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/ui/Image.h"
-#include "game/core/Core.h"
+#include "game/startup/Core.h"
 #include "game/ui/UIGame.h"
 #include "game/ui/UILoader.h"
 #include "tests/engine/ui/UiFixture.h"

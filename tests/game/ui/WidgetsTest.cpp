@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Input.h"
-#include "game/core/Core.h"
+#include "game/startup/Core.h"
 #include "game/ui/AdvancedButton.h"
 #include "game/ui/CloseButton.h"
 #include "game/ui/UICore.h"

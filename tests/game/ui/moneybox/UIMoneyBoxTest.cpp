@@ -1,9 +1,9 @@
 // The money box after an absence, driven as a player would: take, take doubled, close.
 #include <gtest/gtest.h>
 
-#include "game/ads/RewardedVideoStandIn.h"
+#include "game/rules/ads/RewardedVideoStandIn.h"
 #include "game/ui/moneybox/UIMoneyBox.h"
-#include "tests/game/ui/upgrades/EconomyUiFixture.h"
+#include "tests/support/EconomyUiFixture.h"
 
 using namespace zaridid;
 using engine::UIDriver::Find;

@@ -5,9 +5,9 @@
 
 #include "engine/platform/Prefs.h"
 #include "engine/ui/UIDriver.h"
-#include "game/localization/AudioManager.h"
-#include "game/localization/Localization.h"
-#include "game/model/InventoryRules.h"
+#include "game/services/AudioManager.h"
+#include "game/services/Localization.h"
+#include "game/rules/cards/InventoryRules.h"
 #include "game/ui/UICore.h"
 #include "game/ui/popups/UIInventoryWindow.h"
 #include "game/ui/popups/UINotEnoughMoney.h"

@@ -11,14 +11,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIDriver.h"
-#include "game/localization/Localization.h"
-#include "game/model/InventoryRules.h"
+#include "game/services/Localization.h"
+#include "game/rules/cards/InventoryRules.h"
 #include "game/ui/Widgets.h"
 #include "game/ui/popups/PopupText.h"
 #include "game/ui/popups/UIInventoryWindow.h"
 #include "game/ui/popups/UINotEnoughMoney.h"
 #include "game/ui/popups/UIResourceExchangePopup.h"
-#include "tests/game/model/EconomyFixture.h"
+#include "tests/support/EconomyFixture.h"
 
 using namespace zaridid;
 using engine::GameObject;

@@ -5,11 +5,11 @@
 #include <cstdlib>
 
 #include "engine/render/sdl/SdlRenderer.h"
-#include "game/ads/RewardedVideoStandIn.h"
+#include "game/rules/ads/RewardedVideoStandIn.h"
 #include "game/ui/UIGame.h"
 #include "game/ui/moneybox/UIMoneyBox.h"
 #include "game/ui/upgrades/UISoftUpgrades.h"
-#include "tests/game/ui/upgrades/EconomyUiFixture.h"
+#include "tests/support/EconomyUiFixture.h"
 
 using namespace zaridid;
 

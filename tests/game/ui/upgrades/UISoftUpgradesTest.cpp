@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/ui/upgrades/UISoftUpgrades.h"
-#include "tests/game/ui/upgrades/EconomyUiFixture.h"
+#include "tests/support/EconomyUiFixture.h"
 
 using namespace zaridid;
 using engine::UIDriver::Find;

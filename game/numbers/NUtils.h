@@ -1,0 +1,43 @@
+// NUtils.h — the short money notation shown on every amount in the game.
+//
+// FormatMoney turns an amount into at most three significant digits and a suffix:
+// 999, 1.2K, 12K, 123K, 1.2M ... 999T, then two letters from 1aa (16 digits) through
+// zz, wrapping round. Digits past the shown ones are cut, never rounded. It reads
+// only the digit count and the three leading digits, so it is cheap enough to run
+// for every visible amount every frame; the buffer overload does not allocate once
+// the caller's string has been used.
+//
+// The decimal separator follows the current language; the localization service sets
+// it with SetDecimalSeparator. This module does not parse the notation back, and it
+// does not translate the suffixes.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "game/numbers/BigInt.h"
+
+namespace zaridid {
+
+class NUtils {
+public:
+    static constexpr std::array<std::string_view, 4> letter{"K", "M", "B", "T"};
+    static constexpr std::array<char, 26> _alphabet{'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm',
+                                                    'n', 'o', 'p', 'q', 'r', 's', 't', 'u', 'v', 'w', 'x', 'y', 'z'};
+
+    // 10^3, 10^6, ..., 10^57: the threshold of each suffix step, and 10^2, 10^5, ...,
+    // 10^56, one decimal below each. Built on first use, for code that lays out
+    // amounts by threshold; FormatMoney itself reads the digit count instead.
+    static const std::array<BigInt, 19>& compare();
+    static const std::array<BigInt, 19>& divider();
+
+    static std::string FormatMoney(const BigInt& number);
+    // Writes into `out`, replacing its contents; reuse one string per counter.
+    static void FormatMoney(const BigInt& number, std::string& out);
+
+    static void SetDecimalSeparator(char separator) noexcept;
+    static char DecimalSeparator() noexcept;
+};
+
+}  // namespace zaridid

@@ -1,0 +1,77 @@
+#include "game/runner/Scenes.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "game/startup/Core.h"
+#include "game/rules/ads/RewardedVideoStandIn.h"
+#include "game/startup/GameManager.h"
+#include "game/startup/ResetProcess.h"
+#include "game/startup/ScenesLoader.h"
+#include "game/services/AttributionManager.h"
+#include "game/ui/UICore.h"
+#include "game/ui/UIGame.h"
+#include "game/ui/moneybox/UIMoneyBox.h"
+#include "game/ui/UILoader.h"
+#include "game/ui/popups/UINotEnoughMoney.h"
+#include "game/ui/popups/UIResourceExchangePopup.h"
+#include "game/ui/settings/UISettingsPopup.h"
+
+namespace zaridid {
+
+namespace {
+// The backdrop fills a wide window around the portrait column and lives for the whole run.
+// When the column covers the whole window it is not drawn: the game's own background hides
+// it, and a full-window picture is the dearest thing a software frame draws.
+class Backdrop : public engine::Component {
+protected:
+    void Awake() override { engine::Engine::Get().Scenes().DontDestroyOnLoad(&gameObject()); }
+    void Update(float) override {
+        engine::Image* image = gameObject().GetComponent<engine::Image>();
+        if (!image) return;
+        engine::CanvasLayout cl = engine::CanvasLayout::Current();
+        bool covered = cl.column.x <= cl.window.x + 0.5f && cl.column.y <= cl.window.y + 0.5f &&
+                       cl.column.x + cl.column.w >= cl.window.x + cl.window.w - 0.5f &&
+                       cl.column.y + cl.column.h >= cl.window.y + cl.window.h - 0.5f;
+        if (image->Enabled() == covered) image->SetEnabled(!covered);
+    }
+};
+
+void BuildFirst(engine::Scene& scene) { scene.CreateObject("Core").AddComponent<Core>(); }
+
+void BuildPreload(engine::Scene& scene) {
+    engine::GameObject& backdrop = scene.CreateObject("Backdrop");
+    auto& backdropCanvas = backdrop.AddComponent<engine::Canvas>();
+    backdropCanvas.fullWindow = true;
+    backdropCanvas.sortOrder = -100;
+    auto& image = backdrop.AddComponent<engine::Image>();
+    image.sprite = "Sprites/UI/backdrop";
+    backdrop.AddComponent<Backdrop>();
+
+    engine::GameObject& ui = scene.CreateObject("UI");
+    ui.AddComponent<engine::Canvas>();
+    UIGame::Build(ui);
+    // The popups the screens open; each starts hidden and binds to its UICore field.
+    UISettingsPopup::Build(ui);
+    UIResourceExchangePopup::Build(ui);
+    UINotEnoughMoney::Build(ui);
+    // Until the advertising layer lands, the doubled money box plays the stand-in video.
+    auto& video = ui.AddComponent<RewardedVideoStandIn>();
+    BuildMoneyBox(ui, &video);
+    UILoader::Build(ui);
+    ui.AddComponent<UICore>();
+
+    scene.CreateObject("AttributionManager").AddComponent<AttributionManager>();
+}
+
+void BuildGame(engine::Scene& scene) { scene.CreateObject("GameManager").AddComponent<GameManager>(); }
+}  // namespace
+
+void RegisterScenes() {
+    engine::SceneManager::Register(ScenesLoader::First, BuildFirst);
+    engine::SceneManager::Register(ScenesLoader::Preload, BuildPreload);
+    engine::SceneManager::Register(ScenesLoader::Game, BuildGame);
+    engine::SceneManager::Register(ResetProcess::SceneName, ResetProcess::BuildScene);
+}
+
+}  // namespace zaridid

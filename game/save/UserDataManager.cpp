@@ -1,0 +1,341 @@
+#include "game/save/UserDataManager.h"
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <unistd.h>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Files.h"
+#include "game/startup/Core.h"
+#include "game/model/PlayerData.h"
+#include "game/save/PlayerDataMergeTool.h"
+#include "game/save/SaveDocument.h"
+
+namespace zaridid {
+
+using engine::Files;
+using engine::Log;
+
+namespace {
+
+std::function<bool(UserDataManager::WriteStep)>& WriteFault() {
+    static std::function<bool(UserDataManager::WriteStep)> fault;
+    return fault;
+}
+
+bool Faulted(UserDataManager::WriteStep step) { return WriteFault() && WriteFault()(step); }
+
+// The maps a planet's repair looks items up in, built from the lists as read. Two entries
+// with one id cannot be told apart: the file fails to load.
+template <class List, class Map>
+void IndexById(const List& list, Map& map, const char* what) {
+    map.clear();
+    for (const auto& item : list)
+        if (!map.emplace(item->id, item.get()).second)
+            throw std::runtime_error(std::string("the planet's ") + what + " hold the id " + std::to_string(item->id) +
+                                     " twice");
+}
+
+// Completes the current planet from the configuration before anything looks items up in
+// it: a save that lacks a configured manufacture, stage or card (written by another version,
+// or edited) gains it with its default count. It runs for every save, whatever its version,
+// and before the planet's initialisation, whose missions listen to those items. Items the
+// configuration no longer has are kept; every lookup from the configuration's side is
+// guarded.
+void RepairFromConfiguration(PlayerData& loaded) {
+    PlanetSave* planet = loaded.PlanetsSave.CurrentPlanet();
+    if (!planet) throw std::runtime_error("the save has no current planet");
+    planet->Bind(&loaded);
+    planet->manufactures = loaded.ManufacturesSave.manufactures;
+    IndexById(*planet->manufactures, planet->manufacturesById, "manufactures");
+    IndexById(planet->stageResources, planet->stageResourcesById, "stage resources");
+    IndexById(planet->cards, planet->cardsById, "cards");
+    planet->DefaultResources(false);
+}
+
+// The name a file is kept aside under: its own name, ".broken-" and the time in ticks; a
+// second one within the same tick gets a number.
+std::string AsideName(const std::string& path) {
+    std::string base = path + ".broken-" + std::to_string(engine::Clock::UtcNowTicks());
+    std::string name = base;
+    for (int i = 1; Files::Exists(name); ++i) name = base + "-" + std::to_string(i);
+    return name;
+}
+
+// A second name for the file at `from`, complete on the disk: a hard link, or where links are
+// not supported (some phone and browser file systems), a synced copy.
+bool StageCopy(const std::string& from, const std::string& to, std::string* error) {
+    if (::link(from.c_str(), to.c_str()) == 0) return true;
+    auto text = Files::ReadText(from, SaveDocument::kMaxBytes);
+    if (!text) {
+        if (error) *error = "read " + from + " failed";
+        return false;
+    }
+    return Files::WriteDurable(to, *text, error);
+}
+
+}  // namespace
+
+void UserDataManager::SetWriteFaultForTests(std::function<bool(WriteStep)> fails) { WriteFault() = std::move(fails); }
+
+std::string UserDataManager::SavePath() { return engine::DataFolder::File("save"); }
+
+// ---- the run ----
+
+void UserDataManager::Start() {
+    // Real time: a paused or slowed game still saves.
+    StartRoutine([this] {
+        sinceSave_ += engine::Time::UnscaledDeltaTime();
+        if (sinceSave_ >= kSavePeriodSeconds) {
+            sinceSave_ = 0;
+            SaveIfInitialized("periodic");
+        }
+        return false;
+    });
+    engine::Engine& e = engine::Engine::Get();
+    pauseToken_ = e.onPause.Add([this](bool paused) { SaveIfInitialized(paused ? "pause" : "resume"); });
+    quitToken_ = e.onQuit.Add([this] { SaveIfInitialized("quit"); });
+}
+
+void UserDataManager::OnDestroy() {
+    if (!engine::Engine::Exists()) return;
+    engine::Engine::Get().onPause.Remove(pauseToken_);
+    engine::Engine::Get().onQuit.Remove(quitToken_);
+}
+
+void UserDataManager::SaveIfInitialized(const char* why) {
+    PlayerData* player = Core::Player();
+    if (!player || !player->Initialized() || SavePath().empty() || resetPending_) return;
+    if (!SaveLocal()) Log::Warning("[!!!] the {} save did not reach the disk; the next save tries again", why);
+}
+
+// ---- saving ----
+
+bool UserDataManager::SaveLocal() {
+    PlayerData* player = Core::Player();
+    // An empty player data written over a good save would lose the progress for good.
+    if (!player || !player->Initialized()) {
+        Log::Warning("[!!!] the player data is not initialised; nothing is saved");
+        return lastSaveOk_ = false;
+    }
+    std::string path = SavePath();
+    if (path.empty()) {
+        if (!warnedNoFolder_) Log::Info("[!!!] no data folder: the progress is kept in memory only");
+        warnedNoFolder_ = true;
+        return lastSaveOk_ = false;
+    }
+    resetPending_ = false;
+    bool ok = false;
+    try {
+        ok = WriteAllTextWithBackup(path, SaveDocument::Write(*player));
+    } catch (const std::exception& e) {
+        Log::Error("{}", e.what());
+    }
+    lastSaveOk_ = ok;
+    ++(ok ? savesWritten_ : failedSaves_);
+    return ok;
+}
+
+bool UserDataManager::CurrentSaveIsGood(const std::string& path) {
+    if (saveKnownGood_) return true;
+    // A save this run has neither loaded nor written: it becomes the backup only when it
+    // reads as a save.
+    auto text = Files::ReadText(path, SaveDocument::kMaxBytes);
+    if (!text) return false;
+    try {
+        PlayerData scratch;
+        SaveDocument::Read(*text, scratch, path);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool UserDataManager::WriteAllTextWithBackup(const std::string& path, const std::string& contents) {
+    const std::string temp = path + ".temp";
+    const std::string backup = path + ".backup";
+    std::string error;
+
+    // 1. The new content, complete and on the disk, under the temporary name. The temp file
+    // is the copy the previous save retired (see 3): written over in place, it costs the
+    // file system far less than a new file would. That is sound only once the renames that
+    // retired it are on the disk, which this run knows after a save of its own that went
+    // through to the end. Before (the first save of a run, which may follow one that ended
+    // before its folder was synced, or after a failed save) the disk may still call that
+    // file the backup: it is replaced by a new file, never written over.
+    const bool reuse = tempRetiredOnDisk_;
+    tempRetiredOnDisk_ = false;
+    if (!reuse && !Files::Remove(temp) && errno != ENOENT) {
+        Log::Error("[!!!] the save could not be written: {} cannot be replaced: {}", temp, std::strerror(errno));
+        return false;
+    }
+    if (Faulted(WriteStep::Temp) || !Files::RewriteDurable(temp, contents, &error)) {
+        Files::Remove(temp);
+        Log::Error("[!!!] the save could not be written: {}", error.empty() ? "write " + temp + " failed" : error);
+        return false;
+    }
+
+    // 2. The current save, when it is a good one, is staged as the next backup: a hard link
+    // where the file system has them, else a synced copy. It stays the save meanwhile. A
+    // broken save never replaces a good backup: it is kept aside instead.
+    const std::string staged = backup + ".new";
+    Files::Remove(staged);
+    bool staging = false;
+    if (Files::Exists(path)) {
+        if (CurrentSaveIsGood(path)) {
+            if (Faulted(WriteStep::Backup) || !StageCopy(path, staged, &error)) {
+                Files::Remove(staged);
+                Files::Remove(temp);
+                Log::Error("[!!!] the save could not be written: {}",
+                           error.empty() ? "staging the backup " + staged + " failed" : error);
+                return false;
+            }
+            staging = true;
+        } else {
+            std::string aside = MoveAside(path);
+            Log::Error("[!!!] the save file on disk is not a readable save; it is kept as {}", aside);
+        }
+    }
+
+    // 3. The new content takes the save's name in one step; until here the previous save
+    // and backup are untouched.
+    if (Faulted(WriteStep::Replace) || !Files::Rename(temp, path, &error)) {
+        Files::Remove(temp);
+        if (staging) Files::Remove(staged);
+        Log::Error("[!!!] the save could not be written: {}", error.empty() ? "rename " + temp + " failed" : error);
+        return false;
+    }
+    saveKnownGood_ = true;
+    // The previous save becomes the backup. Should that fail, the new save still stands and
+    // the older backup stays; the next save stages the backup again. The backup it replaces
+    // is no copy the loader reads any more: it keeps the temp file's name for the next save
+    // to write over (a file of two names is never written over; see step 1).
+    if (staging && Files::Exists(backup)) Files::Link(backup, temp);
+    if (staging && !Files::Rename(staged, backup, &error)) {
+        Files::Remove(staged);
+        Log::Warning("[!!!] the previous save could not become the backup: {}", error);
+    }
+
+    // 4. The renames themselves on the disk. Until then a power loss may bring the previous
+    // save back, so the save is not reported as done.
+    if (Faulted(WriteStep::SyncFolder) || !Files::SyncDirectory(Files::DirectoryOf(path))) {
+        Log::Error("[!!!] the save could not be written: fsync of the folder of {} failed", path);
+        return false;
+    }
+    tempRetiredOnDisk_ = true;
+    return true;
+}
+
+void UserDataManager::DeleteSaveFile() {
+    std::string path = SavePath();
+    if (!path.empty() && Files::Exists(path)) Files::Remove(path);
+    saveKnownGood_ = false;
+    tempRetiredOnDisk_ = false;
+    resetPending_ = true;
+}
+
+// ---- loading ----
+
+std::string UserDataManager::MoveAside(const std::string& path) {
+    std::string aside = AsideName(path);
+    std::string error;
+    if (!Files::Rename(path, aside, &error)) {
+        Log::Error("[!!!] {} could not be moved aside: {}", path, error);
+        return "";
+    }
+    Files::SyncDirectory(Files::DirectoryOf(path));
+    return aside;
+}
+
+UserDataManager::LoadResult UserDataManager::LoadDataFromFile(const std::string& path, std::string* error) {
+    Log::Info("[!!!] Path to load from: {}", path);
+    if (!Files::Exists(path)) return LoadResult::Missing;
+    auto text = Files::ReadText(path, SaveDocument::kMaxBytes);
+    if (!text) {
+        if (error) *error = path + " cannot be read or is larger than any save";
+        return LoadResult::Failed;
+    }
+    PlayerData* player = Core::Player();
+    if (!player) {
+        if (error) *error = "there is no player data to load into";
+        return LoadResult::Failed;
+    }
+    try {
+        auto loaded = std::make_unique<PlayerData>();
+        SaveDocument::Read(*text, *loaded, path);
+        PlayerDataMergeTool::MergeSaves(*loaded);
+        if (loaded->GlobalVersion < PlayerData::GLOBAL_VERSION_VALUE) {
+            Log::Warning("[!!!] the save's version {} is no longer supported; a new game replaces it",
+                         loaded->GlobalVersion);
+            loaded->DefaultStart();
+        } else {
+            RepairFromConfiguration(*loaded);
+        }
+        player->CopyPlayerFrom(*loaded);
+        if (PlanetSave* planet = player->PlanetsSave.CurrentPlanet()) planet->UpdateGameVersion();
+        return LoadResult::Loaded;
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+        return LoadResult::Failed;
+    }
+}
+
+void UserDataManager::LoadLocal() {
+    loaded_ = true;
+    // What the disk holds is known again only from a save of this run.
+    tempRetiredOnDisk_ = false;
+    if (!Core::Player()) return;
+    const std::string path = SavePath();
+    if (path.empty()) {
+        Log::Info("[!!!] no data folder: the progress is kept in memory only");
+        NewGame();
+        return;
+    }
+    const std::string backup = path + ".backup";
+    std::string error;
+
+    LoadResult save = LoadDataFromFile(path, &error);
+    if (save == LoadResult::Loaded) {
+        saveKnownGood_ = true;
+        return;
+    }
+    std::string saveAside;
+    if (save == LoadResult::Failed) {
+        Log::Error("{}", error);
+        Log::Error("[!!!] Loading error! Try to load backup file");
+        saveAside = MoveAside(path);
+    } else if (Files::Exists(backup)) {
+        // The save is gone but its backup is not (a save kept aside by a run that ended
+        // before its next save): the backup is the newest good copy.
+        Log::Warning("[!!!] there is no save file; loading the backup");
+    }
+
+    LoadResult second = LoadResult::Missing;
+    if (save == LoadResult::Failed || Files::Exists(backup)) second = LoadDataFromFile(backup, &error);
+    if (second == LoadResult::Loaded) return;
+    std::string backupAside;
+    if (second == LoadResult::Failed) {
+        Log::Error("[!!!] Backup file loading also failed");
+        Log::Error("{}", error);
+        backupAside = MoveAside(backup);
+    }
+    if (save == LoadResult::Failed || second == LoadResult::Failed)
+        Log::Error("[!!!] no copy of the save could be loaded; a new game starts. Kept aside: {} {}",
+                   saveAside.empty() ? "-" : saveAside, backupAside.empty() ? "-" : backupAside);
+    NewGame();
+}
+
+void UserDataManager::NewGame() {
+    PlayerData* player = Core::Player();
+    if (!player) return;
+    player->DefaultStart();
+    engine::Log::Info("player data ready (new game)");
+}
+
+}  // namespace zaridid

@@ -1,0 +1,357 @@
+#include "game/startup/Core.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Routines.h"
+#include "engine/platform/Screen.h"
+#include "game/rules/ads/AdQualityInitializer.h"
+#include "game/rules/ads/AdsMediationManager.h"
+#include "game/rules/ads/BannerManager.h"
+#include "game/rules/ads/PeriodicAds.h"
+#include "game/rules/cards/RewardSpriteProvider.h"
+#include "game/config/ConfigError.h"
+#include "game/config/GameData.h"
+#include "game/config/GameSettings.h"
+#include "game/services/AuthManager.h"
+#include "game/startup/PoolController.h"
+#include "game/startup/ScenesLoader.h"
+#include "game/startup/TimeManager.h"
+#include "game/startup/TimersManager.h"
+#include "game/save/UserDataManager.h"
+#include "game/services/AudioManager.h"
+#include "game/services/LocalSettings.h"
+#include "game/services/Localization.h"
+#include "game/services/Vibrator.h"
+#include "game/rules/map/GlobalEvents.h"
+#include "game/model/PlayerData.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/AttributionManager.h"
+#include "game/services/ConsentFlow.h"
+#include "game/services/NotificationsManager.h"
+#include "game/services/SocialSdk.h"
+#include "game/config/OffersConfig.h"
+#include "game/rules/offers/OffersManager.h"
+#include "game/ui/UICore.h"
+#include "game/ui/UILoader.h"
+
+namespace zaridid {
+
+using engine::Handle;
+using engine::Log;
+
+namespace {
+// Scene-object services are held by handle: a destroyed one reads as null, never dangles.
+struct Registry {
+    Handle<Core> Instance;
+    Handle<ScenesLoader> Loader;
+    Handle<UICore> UI;
+    std::unique_ptr<IAuthManager> AuthManager;
+    Handle<zaridid::UserDataManager> UserDataManager;
+    Handle<AudioManager> Audio;
+    Handle<TimeManager> Time;
+    Handle<AdsMediationManager> Ads;
+    Handle<TimersManager> Timers;
+    Handle<Localization> Localizator;
+    Handle<zaridid::PeriodicAds> PeriodicAds;
+    Handle<AnalyticsManager> Analytics;
+    Handle<AttributionManager> Attribution;
+    Handle<BannerManager> Banner;
+    Handle<NotificationsManager> Notifications;
+    Handle<Vibrator> Vibro;
+    Handle<AdQualityInitializer> AdQuality;
+    std::unique_ptr<IOffersManager> OffersManager;
+    std::unique_ptr<IRewardSpriteProvider> RewardSpriteProvider;
+    std::unique_ptr<zaridid::PlayerData> Player;
+    std::unique_ptr<zaridid::GameData> GameData;
+    std::unique_ptr<zaridid::GameSettings> GameSettings;
+    std::unique_ptr<zaridid::LocalSettings> LocalSettings;
+    std::unique_ptr<zaridid::OffersConfig> OffersConfig;
+    std::string startupError;
+    bool authCallbackRecieved = false;
+    bool connectedRemote = false;
+    bool ConnectionCompleted = false;
+    bool Initialized = false;
+    std::map<std::string, Handle<PoolController>> pools;
+    std::vector<std::string> steps;
+};
+
+Registry& R() {
+    // The player data exists from the first use of the registry, before any component.
+    static Registry* registry = [] {
+        auto* r = new Registry();
+        r->Player = std::make_unique<zaridid::PlayerData>();
+        return r;
+    }();
+    return *registry;
+}
+}  // namespace
+
+Core::Core() { R(); }
+Core::~Core() = default;
+
+Core* Core::Instance() { return R().Instance.Get(); }
+ScenesLoader* Core::Loader() { return R().Loader.Get(); }
+UICore* Core::UI() { return R().UI.Get(); }
+IAuthManager* Core::AuthManager() { return R().AuthManager.get(); }
+UserDataManager* Core::UserDataManager() { return R().UserDataManager.Get(); }
+AudioManager* Core::Audio() { return R().Audio.Get(); }
+TimeManager* Core::Time() { return R().Time.Get(); }
+AdsMediationManager* Core::Ads() { return R().Ads.Get(); }
+TimersManager* Core::Timers() { return R().Timers.Get(); }
+Localization* Core::Localizator() { return R().Localizator.Get(); }
+PeriodicAds* Core::PeriodicAds() { return R().PeriodicAds.Get(); }
+AnalyticsManager* Core::Analytics() { return R().Analytics.Get(); }
+AttributionManager* Core::Attribution() { return R().Attribution.Get(); }
+BannerManager* Core::Banner() { return R().Banner.Get(); }
+NotificationsManager* Core::Notifications() { return R().Notifications.Get(); }
+Vibrator* Core::Vibro() { return R().Vibro.Get(); }
+AdQualityInitializer* Core::AdQuality() { return R().AdQuality.Get(); }
+IOffersManager* Core::OffersManager() { return R().OffersManager.get(); }
+IRewardSpriteProvider* Core::RewardSpriteProvider() { return R().RewardSpriteProvider.get(); }
+PlayerData* Core::Player() { return R().Player.get(); }
+GameData* Core::GameData() { return R().GameData.get(); }
+GameSettings* Core::GameSettings() { return R().GameSettings.get(); }
+LocalSettings* Core::LocalSettings() { return R().LocalSettings.get(); }
+const OffersConfig* Core::OffersConfig() { return R().OffersConfig.get(); }
+const std::string& Core::StartupError() { return R().startupError; }
+
+bool Core::authCallbackRecieved() { return R().authCallbackRecieved; }
+bool Core::connectedRemote() { return R().connectedRemote; }
+bool Core::ConnectionCompleted() { return R().ConnectionCompleted; }
+bool Core::Initialized() { return R().Initialized; }
+bool Core::Connected() { return R().connectedRemote && Time() && Time()->Initialized(); }
+
+void Core::SetPlayer(std::unique_ptr<zaridid::PlayerData> player) { R().Player = std::move(player); }
+void Core::SetGameData(std::unique_ptr<zaridid::GameData> data) { R().GameData = std::move(data); }
+void Core::SetTime(TimeManager* time) { R().Time = time; }
+void Core::SetUI(UICore* ui) { R().UI = ui; }
+
+void Core::ResetRegistry() {
+    R() = Registry();
+    R().Player = std::make_unique<zaridid::PlayerData>();
+}
+
+const std::vector<std::string>& Core::StartupSteps() { return R().steps; }
+
+void Core::Step(const std::string& what) {
+    R().steps.push_back(what);
+    Log::Info("[Core] {}", what);
+}
+
+// ---- lifecycle ----
+
+void Core::Awake() {
+    R().Instance = this;
+    engine::Engine::Get().Scenes().DontDestroyOnLoad(&gameObject());
+    R().Loader = CreateInstance<ScenesLoader>();
+    Step("ScenesLoader");
+    R().AdQuality = CreateInstance<AdQualityInitializer>();
+    AdQuality()->Init();
+    Step("AdQualityInitializer");
+    R().Localizator = CreateInstance<Localization>();
+    Localizator()->Init();
+    Step("Localization");
+    initSocialSdk();
+}
+
+void Core::initSocialSdk() {
+    if (SocialSdk::IsInitialized()) {
+        SocialSdk::ActivateApp();
+    } else {
+        // The desktop stand-in always succeeds; a real network may fail, which is only logged.
+        SocialSdk::Init([] { SocialSdk::ActivateApp(); });
+        if (!SocialSdk::IsInitialized()) Log::Error("Failed to Initialize the social SDK");
+    }
+    Step("SocialSdk");
+}
+
+void Core::Start() {
+    Loader()->LoadScene(ScenesLoader::Preload, [this] { onPreloadSceneLoaded(); }, 0);
+    // There is no physics engine to stop syncing transforms; only the sleep setting applies.
+    engine::Screen::SetSleepTimeout(engine::Screen::NEVER_SLEEP);
+}
+
+void Core::onPreloadSceneLoaded() {
+    R().UI = engine::Engine::Get().Scenes().FindObjectOfType<UICore>(true);
+    if (!UI()) {
+        Log::Error("[!!!] the Preload scene has no UICore");
+        return;
+    }
+    UI()->PreInit(&_uiDispatcher);
+    UI()->SetState(UIState::Loading);
+    Step("Preload loaded");
+    WaitBefore(0.5f, [this] {
+        PreloadStep();
+        if (StartupError().empty()) Connect();
+    });
+}
+
+void Core::PreloadStep() {
+    auto& r = R();
+    r.GameData = std::make_unique<zaridid::GameData>();
+    Step("GameData");
+    r.GameSettings = zaridid::GameSettings::Load();
+    if (!r.GameSettings) r.GameSettings = std::make_unique<zaridid::GameSettings>();
+    Step("GameSettings");
+    for (size_t i = 0; i < size_t(zaridid::GameSettings::IconSet::Count); ++i)
+        r.GameSettings->BuildLookup(zaridid::GameSettings::IconSet(i));
+    Step("icon lookups");
+    r.LocalSettings = std::make_unique<zaridid::LocalSettings>();
+    Step("LocalSettings");
+    r.GameSettings->Init();
+    Step("GameSettings.Init");
+    try {
+        r.GameData->Init();
+        r.OffersConfig = std::make_unique<zaridid::OffersConfig>(zaridid::OffersConfig::Load());
+    } catch (const ConfigError& e) {
+        // Half a configuration would fail later in ways far harder to read: stop here, with
+        // the file and member named, and let the run end.
+        *r.GameData = zaridid::GameData();
+        r.startupError = e.what();
+        Log::Error("[Error] {}", e.what());
+        Log::Error("[Error] the configuration could not be loaded; the start-up stops");
+        engine::Engine::Get().RequestQuit();
+        return;
+    }
+    Step("GameData.Init");
+    r.UserDataManager = CreateInstance<zaridid::UserDataManager>();
+    Step("UserDataManager");
+    r.AuthManager = std::make_unique<zaridid::AuthManager>();
+    Step("AuthManager");
+    CreateInstance<GlobalEvents>();
+    Step("GlobalEvents");
+    r.Audio = CreateInstance<AudioManager>();
+    Step("AudioManager");
+    r.Time = CreateInstance<TimeManager>();
+    Step("TimeManager");
+    r.Ads = CreateInstance<AdsMediationManager>();
+    Step("AdsMediationManager");
+    r.Timers = CreateInstance<TimersManager>();
+    Step("TimersManager");
+    r.PeriodicAds = CreateInstance<zaridid::PeriodicAds>();
+    Step("PeriodicAds");
+    r.Analytics = CreateInstance<AnalyticsManager>();
+    Step("AnalyticsManager");
+    r.Attribution = engine::Engine::Get().Scenes().FindObjectOfType<AttributionManager>(true);
+    if (!r.Attribution) Log::Error("[!!!] no AttributionManager in the loaded scenes");
+    Step("AttributionManager");
+    r.Banner = CreateInstance<BannerManager>();
+    Step("BannerManager");
+    r.Notifications = CreateInstance<NotificationsManager>();
+    Step("NotificationsManager");
+    r.Vibro = CreateInstance<Vibrator>();
+    Step("Vibrator");
+    r.OffersManager = std::make_unique<zaridid::OffersManager>(_uiDispatcher);
+    Step("OffersManager");
+    r.RewardSpriteProvider = std::make_unique<zaridid::RewardSpriteProvider>();
+    Step("RewardSpriteProvider");
+    Ads()->Init();
+    Step("Ads.Init");
+    UI()->Init();
+    Step("UI.Init");
+    Audio()->Init();
+    Step("Audio.Init");
+    Timers()->Init();
+    Step("Timers.Init");
+    UserDataManager()->LoadLocal();
+    Step("UserDataManager.LoadLocal");
+}
+
+void Core::Connect() {
+    auto& r = R();
+    r.authCallbackRecieved = false;
+    r.connectedRemote = false;
+    r.ConnectionCompleted = false;
+    CheckConnection(false);
+}
+
+void Core::CheckConnection(bool check) {
+    auto& r = R();
+    if (r.ConnectionCompleted) return;
+    if (check && !Connected()) return;
+    r.ConnectionCompleted = true;
+    if (UI() && UI()->loader) UI()->loader->SetComplete();
+    Step("loading Game");
+    Loader()->LoadScene(ScenesLoader::Game, [this] { onGameSceneLoaded(); }, 0);
+}
+
+void Core::onGameSceneLoaded() {
+    UI()->SetState(UIState::Game);
+    R().Initialized = true;
+    Audio()->PlayLobbyTheme();
+    ConsentFlow::TryShow();
+    Banner()->SetBannerActive(true);
+    PeriodicAds()->OnGameStarted();
+    Step("Game loaded");
+}
+
+void Core::authRemote() {
+    if (!AuthManager()) return;
+    authToken_ = AuthManager()->AddAuthComplete([this](bool ok) { OnAuthComplete(ok); });
+    AuthManager()->Authenticate();
+    WaitBefore(authTimeout, [this] {
+        Log::Info("time out check");
+        if (!authCallbackRecieved()) {
+            Log::Warning("auth time out");
+            OnAuthComplete(false);
+        }
+    });
+}
+
+void Core::OnAuthComplete(bool success) {
+    if (AuthManager()) AuthManager()->RemoveAuthComplete(authToken_);
+    R().connectedRemote = success;
+    R().authCallbackRecieved = true;
+    if (!success) {
+        CheckConnection(false);
+        return;
+    }
+    Time()->Init();
+    CheckConnection(true);
+}
+
+// ---- deferred calls ----
+
+void Core::WaitBefore(float seconds, std::function<void()> action) {
+    StartRoutine(engine::Routines::WaitSeconds(seconds, std::move(action)));
+}
+
+void Core::WaitBeforeEndOfFrame(std::function<void()> action) { RunAtEndOfFrame(std::move(action)); }
+
+// ---- pools ----
+
+void Core::CreatePool(const engine::Prefab& prefab, int number) {
+    auto& r = R();
+    if (auto it = r.pools.find(prefab.name); it != r.pools.end() && it->second) return;
+    auto& scene = engine::Engine::Get().Scenes();
+    engine::Scene* target = scene.ActiveScene() ? scene.ActiveScene() : &scene.PersistentScene();
+    engine::GameObject& obj = target->CreateObject("pool___" + prefab.name);
+    auto& pool = obj.AddComponent<PoolController>();
+    pool.Init(prefab, number);
+    r.pools[prefab.name] = &pool;
+}
+
+PoolController* Core::FindPool(const std::string& name) {
+    auto it = R().pools.find(name);
+    return it == R().pools.end() ? nullptr : it->second.Get();
+}
+
+engine::GameObject* Core::GetFromPool(const std::string& name) {
+    PoolController* pool = FindPool(name);
+    if (!pool) {
+        Log::Error("there is no pool with the name {}", name);
+        return nullptr;
+    }
+    return pool->Get();
+}
+
+void Core::ReturnToPool(engine::GameObject* obj) {
+    if (!obj) return;
+    PoolController* pool = FindPool(obj->Name());
+    if (!pool) {
+        Log::Error("there is no pool with the name {}", obj->Name());
+        return;
+    }
+    pool->Return(obj);
+}
+
+}  // namespace zaridid
