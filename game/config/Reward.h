@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "game/config/GameTypes.h"
 #include "game/config/JsonFwd.h"
 #include "game/numbers/BigInt.h"
@@ -39,7 +40,7 @@ public:
     virtual void SetCount(const BigInt& count) = 0;
     virtual std::string Name() const = 0;
     virtual bool CanStack() const = 0;
-    virtual std::vector<Reward> GenerateReward() const = 0;
+    virtual std::vector<Reward> GenerateReward(engine::Random& rng) const = 0;
 
     // The "$type" text the save writer puts first in a tagged reward.
     virtual std::string TypeTag() const = 0;
@@ -75,7 +76,7 @@ public:
     BigInt Count() const override { return count_; }
     void SetCount(const BigInt& count) override { count_ = count; }
     bool CanStack() const override { return true; }
-    std::vector<Reward> GenerateReward() const override { return {*this}; }
+    std::vector<Reward> GenerateReward(engine::Random&) const override { return {*this}; }
     std::string TypeTag() const override { return RewardTypeTag(SimpleName); }
     void BeforeWrite() override { valueStr = count_.ToString(); }
 

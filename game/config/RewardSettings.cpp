@@ -4,17 +4,14 @@
 
 #include "engine/core/Random.h"
 #include "game/config/JsonRead.h"
-#include "game/startup/Core.h"
-#include "game/services/Localization.h"
 
 namespace zaridid {
 
 std::string CardRewardSettings::AmountString() const { return fmt::format("{}", value); }
 
-std::string CardRewardSettings::Name() const {
-    const Localization* loc = Core::Localizator();
-    return loc ? loc->Get("cards") : "cards";
-}
+// The text key: a record of the configuration knows no language, and a save written in one
+// language must read the same in another.
+std::string CardRewardSettings::Name() const { return "cards"; }
 
 const FieldTable<CardRewardSettings>& CardRewardSettings::JsonFields() {
     static const FieldTable<CardRewardSettings> table{
@@ -28,8 +25,8 @@ const FieldTable<CardRewardSettings>& CardRewardSettings::JsonFields() {
 
 std::string ExperienceRewardSettings::AmountString() const { return fmt::format("{} - {}", min, max); }
 
-std::vector<Reward> ExperienceRewardSettings::GenerateReward() const {
-    return {Reward(zaridid::RewardType::MoneyExperienceRandom, BigInt(engine::Random::Shared().Range(min, max)))};
+std::vector<Reward> ExperienceRewardSettings::GenerateReward(engine::Random& rng) const {
+    return {Reward(zaridid::RewardType::MoneyExperienceRandom, BigInt(rng.Range(min, max)))};
 }
 
 const FieldTable<ExperienceRewardSettings>& ExperienceRewardSettings::JsonFields() {

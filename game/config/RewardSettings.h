@@ -2,7 +2,7 @@
 //
 //   CardRewardSettings cards;  cards.value = 2.5;  cards.rarity = Rarity::Rare;
 //   ExperienceRewardSettings xp;  xp.min = 10;  xp.max = 20;
-//   std::vector<Reward> got = xp.GenerateReward();   // one MoneyExperienceRandom in [10, 20)
+//   std::vector<Reward> got = xp.GenerateReward(rng);   // one MoneyExperienceRandom in [10, 20)
 //
 // A template's Count always reads 1 and ignores writes. Card templates are expanded by the
 // card draw, not by GenerateReward (which gives nothing for them).
@@ -30,7 +30,7 @@ public:
     void SetCount(const BigInt&) override {}
     std::string Name() const override;
     bool CanStack() const override { return false; }
-    std::vector<Reward> GenerateReward() const override { return {}; }
+    std::vector<Reward> GenerateReward(engine::Random&) const override { return {}; }
     std::string TypeTag() const override { return RewardTypeTag(SimpleName); }
 
     static const FieldTable<CardRewardSettings>& JsonFields();
@@ -52,7 +52,7 @@ public:
     std::string Name() const override { return "Experience"; }
     bool CanStack() const override { return false; }
     // One MoneyExperienceRandom reward of a random amount in [min, max); max is never drawn.
-    std::vector<Reward> GenerateReward() const override;
+    std::vector<Reward> GenerateReward(engine::Random& rng) const override;
     std::string TypeTag() const override { return RewardTypeTag(SimpleName); }
 
     static const FieldTable<ExperienceRewardSettings>& JsonFields();

@@ -7,28 +7,21 @@
 #include "game/config/CardsData.h"
 #include "game/config/GameData.h"
 #include "game/config/GameplayData.h"
-#include "game/startup/Core.h"
-#include "game/services/Localization.h"
+#include "game/model/GameContext.h"
 #include "game/model/PlanetSave.h"
 #include "game/model/PlayerData.h"
 
 namespace zaridid {
 
 namespace {
-const CardData* Row(int id) {
-    const GameData* data = Core::GameData();
-    return data ? data->Cards.GetCardById(id) : nullptr;
-}
-
-std::string Localized(const std::string& key) {
-    const Localization* loc = Core::Localizator();
-    return loc ? loc->Get(key) : key;
-}
+const CardData* Row(const GameData* data, int id) { return data ? data->Cards.GetCardById(id) : nullptr; }
 }  // namespace
 
-CardSave::CardSave(int cardId) : id(cardId) {
-    if (const CardData* row = Row(id)) currentUpgradePrice = CardRules::GetUpgradePrice(*row, 0);
+CardSave::CardSave(int cardId, const GameData* data) : id(cardId) {
+    if (const CardData* row = Row(data, id)) currentUpgradePrice = CardRules::GetUpgradePrice(*row, 0, data->Gameplay);
 }
+
+const GameData* CardSave::Data() const { return planet_ ? planet_->Context().data : nullptr; }
 
 void CardSave::SetValue(int count) {
     int old = _value;
@@ -42,11 +35,12 @@ void CardSave::SetValue(int count) {
 
 void CardSave::Init() {
     if (currentUpgradePrice != 0 || id == 0) return;
-    if (const CardData* row = Row(id)) currentUpgradePrice = CardRules::GetUpgradePrice(*row, currentLevel);
+    const GameData* data = Data();
+    if (const CardData* row = Row(data, id)) currentUpgradePrice = CardRules::GetUpgradePrice(*row, currentLevel, data->Gameplay);
 }
 
 int CardSave::GetCurrentGoal() const {
-    const GameData* data = Core::GameData();
+    const GameData* data = Data();
     if (!data || data->Gameplay.cardUpgradeGoals.empty()) return 0;
     const std::vector<int>& goals = data->Gameplay.cardUpgradeGoals;
     return goals[size_t(std::clamp(currentLevel, 0, int(goals.size()) - 1))];
@@ -59,8 +53,9 @@ float CardSave::GetProgress() const {
 }
 
 int CardSave::GetCurrentUpgradePrice() const {
-    const CardData* row = Row(id);
-    return row ? CardRules::GetUpgradePrice(*row, currentLevel) : 0;
+    const GameData* data = Data();
+    const CardData* row = Row(data, id);
+    return row ? CardRules::GetUpgradePrice(*row, currentLevel, data->Gameplay) : 0;
 }
 
 void CardSave::UpgradeCard() {
@@ -91,12 +86,8 @@ int GetUpgradePrice(const CardData& card, int level, const GameplayData& gamepla
     return int(std::clamp<int64_t>(price, std::numeric_limits<int32_t>::min(), kMax));
 }
 
-int GetUpgradePrice(const CardData& card, int level) {
-    const GameData* data = Core::GameData();
-    return data ? GetUpgradePrice(card, level, data->Gameplay) : 0;
-}
-
-std::string GetCardDescription(const CardData& card, const GameData& data) {
+std::string GetCardDescription(const CardData& card, const GameData& data, const GameContext& text) {
+    auto Localized = [&text](const std::string& key) { return text.Text(key); };
     const CardUpgradeData& up = card.upgrade;
     std::string target;
     switch (up.upgradeType) {
@@ -136,9 +127,8 @@ std::string GetCardDescription(const CardData& card, const GameData& data) {
     return fmt::format("{0} <color=lime>{1}</color>", kind, target);
 }
 
-std::string GetCardDescription(const CardData& card) {
-    const GameData* data = Core::GameData();
-    return data ? GetCardDescription(card, *data) : std::string();
+std::string GetCardDescription(const CardData& card, const GameContext& context) {
+    return context.data ? GetCardDescription(card, *context.data, context) : std::string();
 }
 
 bool CanUpgrade(const CardSave& card) { return card.GetProgress() >= 1.0f; }

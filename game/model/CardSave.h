@@ -7,7 +7,7 @@
 //
 // A card does nothing until its first copy; from then on its effect is a multiplier that
 // doubles (or grows tenfold, for discounts) with every level. Copies are never spent. The
-// card table is Core::GameData()->Cards; its rows are attached to the items they upgrade by
+// card table is the configuration's Cards; its rows are attached to the items they upgrade by
 // the configuration's card link pass. Field names are the save file's keys.
 #pragma once
 
@@ -22,6 +22,7 @@ namespace zaridid {
 struct CardData;
 struct GameplayData;
 class GameData;
+struct GameContext;
 class PlanetSave;
 class PlayerData;
 
@@ -29,7 +30,8 @@ class CardSave {
 public:
     CardSave() = default;
     // Count 0, level 0, not new; the price of level 0 when the id is in the card table.
-    explicit CardSave(int cardId);
+    // The upgrade price starts from the card's row of `data` when there is one.
+    explicit CardSave(int cardId, const GameData* data = nullptr);
 
     int Value() const { return _value; }
     // Sets the count. The first copy of a card not yet new marks it new and raises the
@@ -64,6 +66,9 @@ public:
     int currentUpgradePrice = 0;
 
 private:
+    // The configuration, through the planet's context.
+    const GameData* Data() const;
+
     PlanetSave* planet_ = nullptr;
 };
 
@@ -72,11 +77,10 @@ namespace CardRules {
 // The rarity's base price × 2^level, limited to the int32 range so that a high level never
 // wraps into a negative price.
 int GetUpgradePrice(const CardData& card, int level, const GameplayData& gameplay);
-// Through Core::GameData(); 0 when there is no configuration.
-int GetUpgradePrice(const CardData& card, int level);
-// "{kind} <color=lime>{target}</color>", localized.
-std::string GetCardDescription(const CardData& card, const GameData& data);
-std::string GetCardDescription(const CardData& card);
+// "{kind} <color=lime>{target}</color>", in the language of `text`.
+std::string GetCardDescription(const CardData& card, const GameData& data, const GameContext& text);
+// With the context's configuration; empty without one.
+std::string GetCardDescription(const CardData& card, const GameContext& context);
 
 bool CanUpgrade(const CardSave& card);
 // The upgrade rule: with enough copies and experience, pays the price in experience and

@@ -2,28 +2,24 @@
 
 #include <fmt/format.h>
 
-#include <random>
-
 #include "game/config/GameData.h"
-#include "game/startup/Core.h"
 #include "game/numbers/NUtils.h"
-#include "game/services/Localization.h"
 #include "game/model/MissionsSave.h"
 #include "game/model/PlanetSave.h"
 
 namespace zaridid {
 
-std::string NewGuidText() {
-    static std::mt19937_64 engine{std::random_device{}()};
-    uint64_t hi = engine(), lo = engine();
+std::string NewGuidText(engine::Random& rng) {
+    auto next64 = [&rng] { return uint64_t(rng.NextU32()) << 32 | rng.NextU32(); };
+    uint64_t hi = next64(), lo = next64();
     hi = (hi & ~uint64_t(0xF000)) | 0x4000;                       // version 4
     lo = (lo & ~(uint64_t(0xC) << 60)) | (uint64_t(0x8) << 60);  // RFC 4122 variant
     return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:012x}", uint32_t(hi >> 32), uint32_t(hi >> 16) & 0xFFFF,
                        uint32_t(hi) & 0xFFFF, uint32_t(lo >> 48), lo & 0xFFFF'FFFF'FFFFull);
 }
 
-MissionSave::MissionSave(int id, std::vector<MissionGoalData> goals, RewardList rewardList)
-    : missionSaveId(NewGuidText()), missionId(id), goalsData(std::move(goals)), rewards(std::move(rewardList)) {}
+MissionSave::MissionSave(int id, std::vector<MissionGoalData> goals, RewardList rewardList, std::string saveId)
+    : missionSaveId(std::move(saveId)), missionId(id), goalsData(std::move(goals)), rewards(std::move(rewardList)) {}
 
 void MissionSave::SetValue(const BigInt& value) {
     _value = value;
@@ -61,10 +57,6 @@ float MissionSave::GetMissionProgress() const {
 }
 
 namespace {
-std::string Loc(const char* key) {
-    Localization* loc = Core::Localizator();
-    return loc ? loc->Get(key) : key;
-}
 
 const char* GoalVerbKey(const MissionGoalData& g) {
     if (g.goalItemType == ProductType::Exchange) return "mission_type_exchange";
@@ -79,18 +71,19 @@ const char* GoalVerbKey(const MissionGoalData& g) {
     return nullptr;
 }
 
-std::string GoalSubject(const MissionGoalData& g) {
-    const GameData* data = Core::GameData();
+std::string GoalSubject(const MissionGoalData& g, const GameContext& context) {
+    const GameData* data = context.data;
+    auto Loc = [&context](const std::string& key) { return context.Text(key); };
     switch (g.goalItemType) {
         case ProductType::Manufacture:
             if (data)
-                if (const ManufactureData* m = data->Manufactures.GetManufactureById(g.itemId)) return Loc(m->name.c_str());
+                if (const ManufactureData* m = data->Manufactures.GetManufactureById(g.itemId)) return Loc(m->name);
             return "";
         case ProductType::StageResource:
         case ProductType::Exchange:
             if (data)
                 if (const StageResourceData* s = data->StageResources.GetStageResourceById(g.itemId))
-                    return Loc(s->name.c_str());
+                    return Loc(s->name);
             return "";
         case ProductType::MoneySoft: return Loc("mission_type_soft_money");
         case ProductType::MoneyExperience: return Loc("mission_type_xp");
@@ -104,8 +97,9 @@ std::string MissionSave::GetMissionGoalName() const {
     if (goalsData.empty()) return "";
     const MissionGoalData& g = goalsData.front();
     const char* verb = GoalVerbKey(g);
-    return fmt::format("{} <color=#3dff33>{}</color>: <color=yellow>{}</color>", verb ? Loc(verb) : "",
-                       NUtils::FormatMoney(g.value), GoalSubject(g));
+    const GameContext& context = planet_ ? planet_->Context() : GameContext::Empty();
+    return fmt::format("{} <color=#3dff33>{}</color>: <color=yellow>{}</color>", verb ? context.Text(verb) : "",
+                       NUtils::FormatMoney(g.value), GoalSubject(g, context));
 }
 
 void MissionSave::AfterRead() {

@@ -1,6 +1,6 @@
 // MissionSave.h — one active mission of a planet level: its goals, rewards and progress.
 //
-//   auto m = std::make_unique<MissionSave>(301, data.goals, data.rewards);  // progress 0, no region
+//   auto m = std::make_unique<MissionSave>(301, data.goals, data.rewards, NewGuidText(rng));  // progress 0
 //   m->SetValue(m->Value() + 5);            // raises OnMissionValueChange
 //   float shown = m->GetMissionProgress();  // 0..1 of the first goal
 //
@@ -15,15 +15,20 @@
 #include "engine/core/Event.h"
 #include "game/config/Reward.h"
 #include "game/config/MissionsData.h"
+#include "game/model/GameContext.h"
 
 namespace zaridid {
 
 class MissionsSave;
 class PlanetSave;
 
+// A new random (version 4) GUID in its usual text form, lower case, drawn from `rng`.
+std::string NewGuidText(engine::Random& rng);
+
 class MissionSave {
 public:
-    MissionSave(int missionId, std::vector<MissionGoalData> goals, RewardList rewards);
+    MissionSave(int missionId, std::vector<MissionGoalData> goals, RewardList rewards,
+                std::string missionSaveId = NewGuidText(GameContext::Empty().random));
     MissionSave(const MissionSave&) = delete;
     MissionSave& operator=(const MissionSave&) = delete;
 
@@ -72,7 +77,5 @@ private:
     PlanetSave* planet_ = nullptr;
 };
 
-// A new random (version 4) GUID in its usual text form, lower case.
-std::string NewGuidText();
 
 }  // namespace zaridid

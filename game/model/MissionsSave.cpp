@@ -5,7 +5,6 @@
 
 #include "engine/core/Log.h"
 #include "game/config/GameData.h"
-#include "game/startup/Core.h"
 #include "game/model/PlanetSave.h"
 #include "game/model/PlayerData.h"
 
@@ -51,7 +50,7 @@ const char* ProductTypeName(ProductType t) {
 // ---- lifecycle ----
 
 void MissionsSave::Init() {
-    const GameData* data = Core::GameData();
+    const GameData* data = planet_ ? planet_->Context().data : nullptr;
     // By index, on copies of the goals: an unlock goal completes while it registers, and a
     // completion handler may finish the mission.
     for (size_t i = 0; i < activeMissions.size(); ++i) {
@@ -79,13 +78,14 @@ void MissionsSave::Init() {
 }
 
 MissionSave* MissionsSave::CreateMission(int missionId, int regionId) {
-    const GameData* data = Core::GameData();
-    const MissionData* config = data ? data->Missions.GetMission(missionId) : nullptr;
+    GameContext& context = planet_ ? planet_->Context() : GameContext::Empty();
+    const MissionData* config = context.data ? context.data->Missions.GetMission(missionId) : nullptr;
     if (!config) {
         engine::Log::Error("[Missions] there is no mission {}", missionId);
         return nullptr;
     }
-    auto owned = std::make_unique<MissionSave>(config->id, config->goals, config->rewards);
+    auto owned = std::make_unique<MissionSave>(config->id, config->goals, config->rewards,
+                                                NewGuidText(context.random));
     MissionSave* mission = owned.get();
     const std::string saveId = mission->missionSaveId;
     mission->Bind(this, planet_);

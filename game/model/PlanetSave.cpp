@@ -10,9 +10,7 @@
 #include "fmt/format.h"
 #include "game/config/Reward.h"
 #include "game/config/GameData.h"
-#include "game/startup/Core.h"
-#include "game/startup/TimeManager.h"
-#include "game/services/Localization.h"
+#include "game/services/TimeManager.h"
 #include "game/model/PlayerData.h"
 
 namespace zaridid {
@@ -42,12 +40,9 @@ int SaturatedInt(const BigInt& value) {
     if (value < BigInt(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
     return int32_t(value);
 }
-
-std::string Localized(const std::string& key) {
-    const Localization* loc = Core::Localizator();
-    return loc ? loc->Get(key) : key;
-}
 }  // namespace
+
+GameContext& PlanetSave::Context() const { return player_ ? player_->Context() : GameContext::Empty(); }
 
 PlanetSave::PlanetSave(int id) : planetId(id) { missions.Bind(this); }
 
@@ -81,7 +76,7 @@ void PlanetSave::DefaultResources(bool overwrite) {
         currentSoftPerSecond = 1;
     }
     if (player_) player_->ManufacturesSave.manufactures = manufactures;
-    const GameData* data = Core::GameData();
+    const GameData* data = Context().data;
     if (!data) {
         engine::Log::Error("[Error] the planet cannot be filled without the configuration");
         return;
@@ -118,7 +113,7 @@ void PlanetSave::DefaultResources(bool overwrite) {
 
     for (const CardData& config : data->Cards.cards) {
         if (GetCardSaveById(config.id)) continue;
-        cards.push_back(std::make_unique<CardSave>(config.id));
+        cards.push_back(std::make_unique<CardSave>(config.id, data));
         cards.back()->Bind(this);
         cardsById[config.id] = cards.back().get();
     }
@@ -248,12 +243,10 @@ bool PlanetSave::OldCardIdsContains(int id) const {
 
 // ---- card offer period ----
 
-namespace {
-int64_t CardOfferPeriod() {
-    const GameData* data = Core::GameData();
+int64_t PlanetSave::CardOfferPeriod() const {
+    const GameData* data = Context().data;
     return data ? data->CardsStoreBlockSettings.updatePeriodSec : 0;
 }
-}  // namespace
 
 bool PlanetSave::IsCurrentCardOfferOver() const {
     return cardOfferTimerStartSec == 0 || cardOfferTimerStartSec + CardOfferPeriod() < Clock::UnixSeconds();
@@ -281,34 +274,32 @@ std::string PlanetSave::GetCardOfferTimeLeft() const {
     int64_t left = std::max<int64_t>(0, cardOfferTimerStartSec + CardOfferPeriod() - Clock::UnixSeconds());
     // The hours part of a time span, without its days.
     int64_t hours = left / 3600 % 24, minutes = left / 60 % 60, seconds = left % 60;
-    return fmt::format("{0} {1} : {2:02} {3} : {4:02} {5}", hours, Localized("infection_acceleration_hours"),
-                       minutes, Localized("infection_acceleration_minutes"), seconds,
-                       Localized("infection_acceleration_seconds"));
+    return fmt::format("{0} {1} : {2:02} {3} : {4:02} {5}", hours, Context().Text("infection_acceleration_hours"),
+                       minutes, Context().Text("infection_acceleration_minutes"), seconds,
+                       Context().Text("infection_acceleration_seconds"));
 }
 
 // ---- ads booster ----
 
 void PlanetSave::InitLastAdsBoosterTick() {
     IsHandledAdsTimerFinished = false;
-    const TimeManager* time = Core::Time();
+    const TimeManager* time = Context().Clock();
     lastAdsBoosterTick = time ? time->serverTime() : Clock::UtcNowTicks();
 }
 
 bool PlanetSave::AdsBoosterElapsed(int64_t& elapsed) const {
     // Before its first sample the game clock reads a date near year 1, which would make a
     // booster of any age look as if it had just started.
-    const TimeManager* time = Core::Time();
+    const TimeManager* time = Context().Clock();
     if (!time || !time->Initialized()) return false;
     elapsed = (time->serverTime() - lastAdsBoosterTick) / Clock::TICKS_IN_SECOND;
     return true;
 }
 
-namespace {
-const GameplayData* Gameplay() {
-    const GameData* data = Core::GameData();
+const GameplayData* PlanetSave::Gameplay() const {
+    const GameData* data = Context().data;
     return data ? &data->Gameplay : nullptr;
 }
-}  // namespace
 
 bool PlanetSave::isAdsWindowBoosterReady() const {
     if (player_ && player_->PlayerConfig.DoubleIncome == 1) return true;

@@ -34,6 +34,8 @@ namespace zaridid {
 
 class Reward;
 class PlayerData;
+struct GameContext;
+struct GameplayData;
 
 using StageResourceList = std::vector<std::unique_ptr<StageResourceSave>>;
 using CardList = std::vector<std::unique_ptr<CardSave>>;
@@ -55,6 +57,8 @@ public:
     // The player whose money and manufacture list this planet uses (PlanetsSave binds it).
     void Bind(PlayerData* player) { player_ = player; }
     PlayerData* Player() const { return player_; }
+    // The player's context; an empty one before Bind.
+    GameContext& Context() const;
 
     // After loading or creation: takes the player's manufacture list, rebuilds every lookup
     // and initialises the card saves and missions. Two entries with one id in a list are a
@@ -174,6 +178,8 @@ private:
     // has not been sampled yet.
     bool AdsBoosterElapsed(int64_t& elapsed) const;
     void CreateRegions();
+    int64_t CardOfferPeriod() const;
+    const GameplayData* Gameplay() const;
 
     PlayerData* player_ = nullptr;
 };

@@ -1,6 +1,5 @@
 #include "game/model/PlanetsSave.h"
 
-#include "game/startup/Core.h"
 #include "game/model/PlayerData.h"
 #include "game/services/AnalyticsManager.h"
 
@@ -28,7 +27,8 @@ void PlanetsSave::AddPlanet(int id, bool callEvent) {
     planets.push_back(std::make_unique<PlanetSave>(id));
     planets.back()->Bind(player_);
     planetsDic[id] = planets.back().get();
-    if (AnalyticsManager* analytics = Core::Analytics()) analytics->SendPlanetUnlockEvent(id);
+    if (player_)
+        if (AnalyticsManager* analytics = player_->Context().Analytics()) analytics->SendPlanetUnlockEvent(id);
     if (callEvent && player_) player_->CallOnChanged();
 }
 

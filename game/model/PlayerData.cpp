@@ -7,8 +7,6 @@
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/Prefs.h"
 #include "game/config/GameData.h"
-#include "game/startup/Core.h"
-#include "game/save/UserDataManager.h"
 
 namespace zaridid {
 
@@ -31,7 +29,7 @@ void DeleteAllPlayerPrefs() {
     for (const char* key : PlayerPrefsKeys()) engine::Prefs::DeleteKey(key);
 }
 
-PlayerData::PlayerData() {
+PlayerData::PlayerData(GameContext* context) : context_(context ? context : &GameContext::Empty()) {
     PlanetsSave.Bind(this);
     Timers.Init(this);
 }
@@ -298,7 +296,7 @@ float PlayerData::TimeSinceLastIncomeInSeconds() const {
 }
 
 float PlayerData::ProgressToNextIncome() const {
-    const GameData* data = Core::GameData();
+    const GameData* data = context_->data;
     if (!data) return 0.0f;
     constexpr int64_t T = PlayerTimers::kTicksInSecond;
     int64_t period = int64_t(std::trunc(double(data->Gameplay.baseSoftIncomeTime))) * T;
@@ -311,9 +309,7 @@ void PlayerData::CallOnChanged() {
     OnChanged.Raise();
 }
 
-void PlayerData::SaveNow() {
-    if (zaridid::UserDataManager* saver = Core::UserDataManager()) saver->SaveLocal();
-}
+void PlayerData::SaveNow() { context_->SaveNow(); }
 
 // ---- life cycle ----
 

@@ -1,7 +1,7 @@
 // PlayerData.h — the root of the player's saved state and the one place money is read,
 // added, tested and spent.
 //
-//   PlayerData& p = *Core::Player();
+//   PlayerData p(&context);                                   // the start-up's: *Core::Player()
 //   p.DefaultStart();                                          // a new game
 //   p.AddMoney(MoneyType::Soft, BigInt(100), true);
 //   if (p.EnoughMoney(data.price, 5)) p.SpendMoney(data.price, 5, discount);
@@ -22,12 +22,13 @@
 
 #include "engine/core/Event.h"
 #include "game/config/GameTypes.h"
+#include "game/events/EventArgs.h"
+#include "game/model/GameContext.h"
 #include "game/numbers/BigInt.h"
 #include "game/model/ManufactureSave.h"
 #include "game/model/PlanetsSave.h"
 #include "game/model/PlayerRecords.h"
 #include "game/model/PlayerTimers.h"
-#include "game/events/EventArgs.h"
 
 namespace zaridid {
 
@@ -42,7 +43,9 @@ class PlayerData {
 public:
     static constexpr int GLOBAL_VERSION_VALUE = 100;
 
-    PlayerData();
+    // `context` is what the player's rules read from outside (configuration, clock, texts,
+    // random source, the save); it outlives this object. Without one, nothing is there.
+    explicit PlayerData(GameContext* context = nullptr);
     PlayerData(const PlayerData&) = delete;
     PlayerData& operator=(const PlayerData&) = delete;
 
@@ -53,6 +56,7 @@ public:
     engine::Event<> OnCurrentPlanetChanged;
 
     bool Initialized() const { return initialized_; }
+    GameContext& Context() const { return *context_; }
 
     // ---- money of the current planet (0, and writes ignored, before Initialized) ----
     BigInt MoneySoft() const;
@@ -139,6 +143,7 @@ private:
     bool Held(const InGamePrice& price, BigInt& held) const;
     static BigInt UnitCost(const InGamePrice& price, const BigInt& discountTimes);
 
+    GameContext* context_;
     bool initialized_ = false;
 };
 

@@ -12,7 +12,6 @@
 #include "engine/core/Time.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
-#include "game/startup/Core.h"
 #include "game/model/PlayerData.h"
 #include "game/save/PlayerDataMergeTool.h"
 #include "game/save/SaveDocument.h"
@@ -110,7 +109,7 @@ void UserDataManager::OnDestroy() {
 }
 
 void UserDataManager::SaveIfInitialized(const char* why) {
-    PlayerData* player = Core::Player();
+    PlayerData* player = Player();
     if (!player || !player->Initialized() || SavePath().empty() || resetPending_) return;
     if (!SaveLocal()) Log::Warning("[!!!] the {} save did not reach the disk; the next save tries again", why);
 }
@@ -118,7 +117,7 @@ void UserDataManager::SaveIfInitialized(const char* why) {
 // ---- saving ----
 
 bool UserDataManager::SaveLocal() {
-    PlayerData* player = Core::Player();
+    PlayerData* player = Player();
     // An empty player data written over a good save would lose the progress for good.
     if (!player || !player->Initialized()) {
         Log::Warning("[!!!] the player data is not initialised; nothing is saved");
@@ -149,7 +148,8 @@ bool UserDataManager::CurrentSaveIsGood(const std::string& path) {
     auto text = Files::ReadText(path, SaveDocument::kMaxBytes);
     if (!text) return false;
     try {
-        PlayerData scratch;
+        const PlayerData* player = Player();
+        PlayerData scratch(player ? &player->Context() : nullptr);
         SaveDocument::Read(*text, scratch, path);
         return true;
     } catch (const std::exception&) {
@@ -261,13 +261,13 @@ UserDataManager::LoadResult UserDataManager::LoadDataFromFile(const std::string&
         if (error) *error = path + " cannot be read or is larger than any save";
         return LoadResult::Failed;
     }
-    PlayerData* player = Core::Player();
+    PlayerData* player = Player();
     if (!player) {
         if (error) *error = "there is no player data to load into";
         return LoadResult::Failed;
     }
     try {
-        auto loaded = std::make_unique<PlayerData>();
+        auto loaded = std::make_unique<PlayerData>(&player->Context());
         SaveDocument::Read(*text, *loaded, path);
         PlayerDataMergeTool::MergeSaves(*loaded);
         if (loaded->GlobalVersion < PlayerData::GLOBAL_VERSION_VALUE) {
@@ -290,7 +290,7 @@ void UserDataManager::LoadLocal() {
     loaded_ = true;
     // What the disk holds is known again only from a save of this run.
     tempRetiredOnDisk_ = false;
-    if (!Core::Player()) return;
+    if (!Player()) return;
     const std::string path = SavePath();
     if (path.empty()) {
         Log::Info("[!!!] no data folder: the progress is kept in memory only");
@@ -332,7 +332,7 @@ void UserDataManager::LoadLocal() {
 }
 
 void UserDataManager::NewGame() {
-    PlayerData* player = Core::Player();
+    PlayerData* player = Player();
     if (!player) return;
     player->DefaultStart();
     engine::Log::Info("player data ready (new game)");

@@ -1,5 +1,6 @@
 // UserDataManager.h — the save file: loaded once during the preload, written while playing.
 //
+//   saver.playerSource = [] { return Core::Player(); };   // the start-up's wiring
 //   Core::UserDataManager()->LoadLocal();   // the save, else its backup, else a new game
 //   Core::UserDataManager()->NewGame();     // the player data becomes a new game
 //   if (!Core::UserDataManager()->SaveLocal()) ...   // not on disk (logged; tried again later)
@@ -35,9 +36,13 @@ public:
     // The steps of the safe write, for tests that make one of them fail.
     enum class WriteStep { Temp, Backup, Replace, SyncFolder };
 
+    // The player data this manager loads into and saves (the start-up's replaces its player
+    // on a reset, so it is asked each time); unset or null, nothing is loaded or saved.
+    std::function<PlayerData*()> playerSource;
+
     // Loads the save file or starts a new game; the player data is initialised after it.
     void LoadLocal();
-    // A new game in the registry's player data (its stored preferences wiped).
+    // A new game in the player data (its stored preferences wiped).
     void NewGame();
     // Writes the player data now; true only when the new save is on disk and synced. Nothing
     // is written while the player data is not initialised.
@@ -45,8 +50,8 @@ public:
     bool SavePlayerData() { return SaveLocal(); }
     // The safe write of `contents` to `path`, its ".temp" and ".backup" companions.
     bool WriteAllTextWithBackup(const std::string& path, const std::string& contents);
-    // Reads, migrates and repairs one file and hands it to the registry's player data. The
-    // registry's player data is unchanged unless the result is Loaded or the failure came
+    // Reads, migrates and repairs one file and hands it to the player data. The
+    // player data is unchanged unless the result is Loaded or the failure came
     // while taking the file over (the caller then loads another copy or a new game).
     LoadResult LoadDataFromFile(const std::string& path, std::string* error);
     // The reset of progress removes the save. Until the reset's own SaveLocal, the periodic,
@@ -72,6 +77,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    PlayerData* Player() const { return playerSource ? playerSource() : nullptr; }
     // Whether the file at the save path is a good save that may become the backup.
     bool CurrentSaveIsGood(const std::string& path);
     void SaveIfInitialized(const char* why);

@@ -1,5 +1,7 @@
 #include "game/startup/Core.h"
 
+#include <random>
+
 #include "engine/core/Log.h"
 #include "engine/core/Routines.h"
 #include "engine/platform/Screen.h"
@@ -14,7 +16,7 @@
 #include "game/services/AuthManager.h"
 #include "game/startup/PoolController.h"
 #include "game/startup/ScenesLoader.h"
-#include "game/startup/TimeManager.h"
+#include "game/services/TimeManager.h"
 #include "game/startup/TimersManager.h"
 #include "game/save/UserDataManager.h"
 #include "game/services/AudioManager.h"
@@ -65,6 +67,8 @@ struct Registry {
     std::unique_ptr<zaridid::GameSettings> GameSettings;
     std::unique_ptr<zaridid::LocalSettings> LocalSettings;
     std::unique_ptr<zaridid::OffersConfig> OffersConfig;
+    // What the player's state and the rules read from outside; filled as the services come up.
+    GameContext context;
     std::string startupError;
     bool authCallbackRecieved = false;
     bool connectedRemote = false;
@@ -74,11 +78,20 @@ struct Registry {
     std::vector<std::string> steps;
 };
 
+// The parts of the context that do not wait for a service: the save and the random source.
+void StartContext(Registry& r) {
+    r.context.saveNow = [] {
+        if (zaridid::UserDataManager* saver = Core::UserDataManager()) saver->SaveLocal();
+    };
+    r.context.random.Seed((uint64_t(std::random_device{}()) << 32) | std::random_device{}());
+    r.Player = std::make_unique<zaridid::PlayerData>(&r.context);
+}
+
 Registry& R() {
     // The player data exists from the first use of the registry, before any component.
     static Registry* registry = [] {
         auto* r = new Registry();
-        r->Player = std::make_unique<zaridid::PlayerData>();
+        StartContext(*r);
         return r;
     }();
     return *registry;
@@ -120,14 +133,24 @@ bool Core::ConnectionCompleted() { return R().ConnectionCompleted; }
 bool Core::Initialized() { return R().Initialized; }
 bool Core::Connected() { return R().connectedRemote && Time() && Time()->Initialized(); }
 
+GameContext& Core::Context() { return R().context; }
+
 void Core::SetPlayer(std::unique_ptr<zaridid::PlayerData> player) { R().Player = std::move(player); }
-void Core::SetGameData(std::unique_ptr<zaridid::GameData> data) { R().GameData = std::move(data); }
-void Core::SetTime(TimeManager* time) { R().Time = time; }
+void Core::SetGameData(std::unique_ptr<zaridid::GameData> data) {
+    R().GameData = std::move(data);
+    R().context.data = R().GameData.get();
+}
+void Core::SetTime(TimeManager* time) {
+    // The game clock waits for the registry's player to be loaded.
+    if (time && !time->playerReady) time->playerReady = [] { return Core::Player() && Core::Player()->Initialized(); };
+    R().Time = time;
+    R().context.clock = time;
+}
 void Core::SetUI(UICore* ui) { R().UI = ui; }
 
 void Core::ResetRegistry() {
     R() = Registry();
-    R().Player = std::make_unique<zaridid::PlayerData>();
+    StartContext(R());
 }
 
 const std::vector<std::string>& Core::StartupSteps() { return R().steps; }
@@ -149,6 +172,7 @@ void Core::Awake() {
     Step("AdQualityInitializer");
     R().Localizator = CreateInstance<Localization>();
     Localizator()->Init();
+    R().context.text = R().Localizator;
     Step("Localization");
     initSocialSdk();
 }
@@ -188,6 +212,7 @@ void Core::onPreloadSceneLoaded() {
 void Core::PreloadStep() {
     auto& r = R();
     r.GameData = std::make_unique<zaridid::GameData>();
+    r.context.data = r.GameData.get();
     Step("GameData");
     r.GameSettings = zaridid::GameSettings::Load();
     if (!r.GameSettings) r.GameSettings = std::make_unique<zaridid::GameSettings>();
@@ -214,6 +239,7 @@ void Core::PreloadStep() {
     }
     Step("GameData.Init");
     r.UserDataManager = CreateInstance<zaridid::UserDataManager>();
+    r.UserDataManager->playerSource = [] { return Core::Player(); };
     Step("UserDataManager");
     r.AuthManager = std::make_unique<zaridid::AuthManager>();
     Step("AuthManager");
@@ -222,6 +248,7 @@ void Core::PreloadStep() {
     r.Audio = CreateInstance<AudioManager>();
     Step("AudioManager");
     r.Time = CreateInstance<TimeManager>();
+    SetTime(r.Time.Get());
     Step("TimeManager");
     r.Ads = CreateInstance<AdsMediationManager>();
     Step("AdsMediationManager");
@@ -230,6 +257,7 @@ void Core::PreloadStep() {
     r.PeriodicAds = CreateInstance<zaridid::PeriodicAds>();
     Step("PeriodicAds");
     r.Analytics = CreateInstance<AnalyticsManager>();
+    r.context.analytics = r.Analytics;
     Step("AnalyticsManager");
     r.Attribution = engine::Engine::Get().Scenes().FindObjectOfType<AttributionManager>(true);
     if (!r.Attribution) Log::Error("[!!!] no AttributionManager in the loaded scenes");

@@ -21,6 +21,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/TypeName.h"
 #include "game/events/UIDispatcher.h"
+#include "game/model/GameContext.h"
 
 namespace zaridid {
 
@@ -84,6 +85,9 @@ public:
     static class LocalSettings* LocalSettings();
     // The offers asset "Configs/OffersConfig", read with the configuration.
     static const class OffersConfig* OffersConfig();
+    // The context the player data of the registry reads: configuration, clock, texts, the
+    // random source (from the device; tests seed it) and the save.
+    static GameContext& Context();
 
     static bool authCallbackRecieved();
     static bool connectedRemote();

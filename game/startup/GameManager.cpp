@@ -14,7 +14,7 @@
 #include "game/config/GameData.h"
 #include "game/config/GameSettings.h"
 #include "game/startup/Core.h"
-#include "game/startup/TimeManager.h"
+#include "game/services/TimeManager.h"
 #include "game/numbers/NUtils.h"
 #include "game/model/PlayerData.h"
 #include "game/ui/UICore.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "game/startup/Core.h"
-#include "game/startup/TimeManager.h"
+#include "game/services/TimeManager.h"
 #include "game/model/PlayerData.h"
 
 namespace zaridid {

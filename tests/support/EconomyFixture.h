@@ -22,7 +22,7 @@
 #include "game/config/GameData.h"
 #include "game/startup/Core.h"
 #include "game/startup/GameManager.h"
-#include "game/startup/TimeManager.h"
+#include "game/services/TimeManager.h"
 #include "game/model/PlayerData.h"
 
 namespace testing_support {

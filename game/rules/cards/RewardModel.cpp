@@ -6,17 +6,21 @@
 
 #include "game/config/CardsData.h"
 #include "game/config/GameData.h"
-#include "game/startup/Core.h"
 #include "game/model/PlayerData.h"
 
 namespace zaridid {
 
 namespace {
 
-int CurrentPlanetLevel() {
-    const PlayerData* player = Core::Player();
-    const PlanetSave* planet = player ? player->PlanetsSave.CurrentPlanet() : nullptr;
+int CurrentPlanetLevel(const PlayerData& player) {
+    const PlanetSave* planet = player.PlanetsSave.CurrentPlanet();
     return planet ? planet->currentLevel : 0;
+}
+
+const CardsData& CardTable(const PlayerData& player) {
+    static const CardsData kNoCards;
+    const GameData* data = player.Context().data;
+    return data ? data->Cards : kNoCards;
 }
 
 std::vector<int> OpenCards(const CardsData& cards, Rarity rarity, int planetLevel) {
@@ -102,10 +106,9 @@ int CardRewardGenerator::ExtraCardChance(double value) {
     return f > 0 ? int(f) : 0;
 }
 
-std::vector<Reward> CardRewardGenerator::GenerateCards(const std::vector<CardRewardSettings>& templates) {
-    const GameData* data = Core::GameData();
-    if (!data) return {};
-    return GenerateCards(templates, data->Cards, CurrentPlanetLevel(), engine::Random::Shared());
+std::vector<Reward> CardRewardGenerator::GenerateCards(const std::vector<CardRewardSettings>& templates,
+                                                       const PlayerData& player) {
+    return GenerateCards(templates, CardTable(player), CurrentPlanetLevel(player), player.Context().random);
 }
 
 std::vector<Reward> CardRewardGenerator::GenerateCards(const std::vector<CardRewardSettings>& templates,
@@ -128,10 +131,8 @@ std::vector<Reward> CardRewardGenerator::GenerateCards(const std::vector<CardRew
     return merged;
 }
 
-std::vector<Reward> ExpandRewards(const RewardList& rewards) {
-    const GameData* data = Core::GameData();
-    static const CardsData kNoCards;
-    return ExpandRewards(rewards, data ? data->Cards : kNoCards, CurrentPlanetLevel(), engine::Random::Shared());
+std::vector<Reward> ExpandRewards(const RewardList& rewards, const PlayerData& player) {
+    return ExpandRewards(rewards, CardTable(player), CurrentPlanetLevel(player), player.Context().random);
 }
 
 std::vector<Reward> ExpandRewards(const RewardList& rewards, const CardsData& cards, int planetLevel,
@@ -148,12 +149,7 @@ std::vector<Reward> ExpandRewards(const RewardList& rewards, const CardsData& ca
                 continue;
             }
         }
-        if (const auto* xp = dynamic_cast<const ExperienceRewardSettings*>(item.get())) {
-            // The same draw as GenerateReward, from the generator this call was given.
-            out.emplace_back(RewardType::MoneyExperienceRandom, BigInt(rng.Range(xp->min, xp->max)));
-            continue;
-        }
-        for (Reward& r : item->GenerateReward()) out.push_back(std::move(r));
+        for (Reward& r : item->GenerateReward(rng)) out.push_back(std::move(r));
     }
     for (Reward& r : CardRewardGenerator::GenerateCards(templates, cards, planetLevel, rng)) out.push_back(std::move(r));
     return out;

@@ -4,7 +4,6 @@
 
 #include "game/config/GameData.h"
 #include "game/config/ManufacturesData.h"
-#include "game/startup/Core.h"
 #include "game/services/Localization.h"
 #include "game/model/ManufactureSave.h"
 #include "game/model/PlanetSave.h"
@@ -13,9 +12,8 @@
 
 namespace zaridid {
 
-std::string PercentageItem::Name() const {
-    if (_shouldLocalizeName)
-        if (Localization* loc = Core::Localizator()) return loc->Get(_name);
+std::string PercentageItem::Name(const Localization* text) const {
+    if (_shouldLocalizeName && text) return text->Get(_name);
     return _name;
 }
 
@@ -112,7 +110,7 @@ int64_t CollectExperience(PlayerData& player, const ManufactureData& data, Manuf
 
 int64_t IncomeFactor(const ManufactureData& data, const PlanetSave& planet) {
     int64_t f = ProductionRules::X2(data.cards.Get(CardUpgradeType::IncreasedProductIncome), planet);
-    if (const GameData* config = Core::GameData())
+    if (const GameData* config = planet.Context().data)
         f = ProductionRules::SaturatingMul(f, ProductionRules::AdsBoostFactor(planet, config->Gameplay));
     return f;
 }

@@ -22,6 +22,7 @@ struct ManufactureData;
 class ManufactureSave;
 class PlanetSave;
 class PlayerData;
+class Localization;
 
 // One entry of the shared quantity button: a fixed count (x10) or a share of what the
 // player can afford (100 = everything).
@@ -31,8 +32,8 @@ struct PercentageItem {
     bool _shouldLocalizeName = false;
     std::string _name;
 
-    // The localized text of _name when asked for, else _name itself.
-    std::string Name() const;
+    // The text of _name in `text` when asked for (and there is a table), else _name itself.
+    std::string Name(const Localization* text) const;
 };
 
 // The quantity button's state: shared by every cell, kept across stage switches, not saved.

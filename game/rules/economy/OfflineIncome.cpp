@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "game/config/GameData.h"
-#include "game/startup/TimeManager.h"
+#include "game/services/TimeManager.h"
 #include "game/model/PlayerData.h"
 
 namespace zaridid {

@@ -96,7 +96,7 @@ void QuantityButton::OnClick() {
 
 void QuantityButton::UpdateUI() {
     if (Text* t = buttonText.Get())
-        if (const PercentageItem* item = choice_.Current()) t->SetText(item->Name());
+        if (const PercentageItem* item = choice_.Current()) t->SetText(item->Name(Core::Localizator()));
 }
 
 // ---- the cell ----

@@ -7,7 +7,7 @@
 #include "game/config/GameData.h"
 #include "game/startup/Core.h"
 #include "game/startup/GameManager.h"
-#include "game/startup/TimeManager.h"
+#include "game/services/TimeManager.h"
 #include "game/numbers/NUtils.h"
 #include "game/services/Localization.h"
 #include "game/model/PlayerData.h"

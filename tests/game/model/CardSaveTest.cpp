@@ -52,10 +52,10 @@ TEST_F(CardSaveTest, GoalsProgressAndPrices) {
     EXPECT_EQ(rare.currentUpgradePrice, 400);
 
     const CardData& row = *data_->Cards.GetCardById(10);
-    EXPECT_EQ(CardRules::GetUpgradePrice(row, 3), 800);
-    EXPECT_EQ(CardRules::GetUpgradePrice(row, 40), std::numeric_limits<int32_t>::max())
+    EXPECT_EQ(CardRules::GetUpgradePrice(row, 3, data_->Gameplay), 800);
+    EXPECT_EQ(CardRules::GetUpgradePrice(row, 40, data_->Gameplay), std::numeric_limits<int32_t>::max())
         << "a high level must not wrap into a negative price";
-    EXPECT_GT(CardRules::GetUpgradePrice(row, 25), 0);
+    EXPECT_GT(CardRules::GetUpgradePrice(row, 25, data_->Gameplay), 0);
 
     data_->Gameplay.cardUpgradeGoals.clear();
     EXPECT_FLOAT_EQ(rare.GetProgress(), 0.0f) << "no goals: nothing to upgrade to";
@@ -150,5 +150,5 @@ TEST_F(CardSaveTest, TheDescriptionNamesTheEffectAndItsTarget) {
         {12, "card_desc_trade <color=lime>card_desc_global_all</color>"},
         {15, "card_desc_discount <color=lime>card_desc_global_all</color>"},
     };
-    for (const auto& [id, expected] : cases) EXPECT_EQ(CardRules::GetCardDescription(*data_->Cards.GetCardById(id)), expected);
+    for (const auto& [id, expected] : cases) EXPECT_EQ(CardRules::GetCardDescription(*data_->Cards.GetCardById(id), player().Context()), expected);
 }

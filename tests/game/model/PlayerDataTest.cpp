@@ -20,7 +20,7 @@ protected:
 }  // namespace
 
 TEST_F(PlayerDataTest, BeforeInitialisationOnlyHardMoneyExists) {
-    PlayerData fresh;
+    PlayerData fresh(&Core::Context());
     fresh.SetMoneySoft(BigInt(50));
     fresh.SetMoneyExperience(BigInt(50));
     fresh.AddMoney(MoneyType::Soft, BigInt(5), true);
@@ -213,7 +213,7 @@ TEST_F(PlayerDataTest, ANewGameWipesTheGamesPreferencesButNotTheDevicesOnes) {
 
 TEST_F(PlayerDataTest, CopyingFromALoadedPlayerTakesItsObjects) {
     NewGame();
-    PlayerData loaded;
+    PlayerData loaded(&Core::Context());
     loaded.DefaultStart();
     loaded.SetMoneyHard(BigInt(77), true);
     loaded.NoAds = 1;

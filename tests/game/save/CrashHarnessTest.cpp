@@ -79,7 +79,7 @@ TEST_F(CrashHarnessTest, AKilledSaverAlwaysLeavesTheLastSaveOrTheOneItWasWriting
         std::string backupError;
         if (Has("save.backup")) {
             try {
-                PlayerData scratch;
+                PlayerData scratch(&Core::Context());
                 SaveDocument::Read(Get("save.backup"), scratch, "save.backup");
             } catch (const std::exception& e) {
                 backupError = e.what();

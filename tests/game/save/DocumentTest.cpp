@@ -80,7 +80,7 @@ protected:
         second.MoneySoft = BigInt(5);
         second.stageResources.push_back(std::make_unique<StageResourceSave>(1));
         second.stageResources.back()->SetValue(BigInt(3));
-        second.cards.push_back(std::make_unique<CardSave>(11));
+        second.cards.push_back(std::make_unique<CardSave>(11, data_));
         second.regions.push_back(std::make_unique<RegionSave>(1));
         second.currentLevel = 2;
         second.lastGameVersion = "0.0.9";
@@ -260,7 +260,7 @@ TEST_F(DocumentTest, NumbersThatAreNoNumbersAreWrittenAsZeroSoTheSaveStaysReadab
     planet().GetRegion(1)->value = std::numeric_limits<float>::quiet_NaN();
     planet().GetRegion(2)->value = std::numeric_limits<float>::infinity();
     std::string text = SaveAndRead();
-    PlayerData scratch;
+    PlayerData scratch(&Core::Context());
     SaveDocument::Read(text, scratch);
     EXPECT_EQ(scratch.PlanetsSave.planets[0]->regions[0]->value, 0.0f);
     EXPECT_EQ(scratch.PlanetsSave.planets[0]->regions[1]->value, 0.0f);

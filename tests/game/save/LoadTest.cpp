@@ -63,7 +63,7 @@ TEST_F(LoadTest, EveryBrokenDocumentIsRejectedAndTheBackupLoadsInstead) {
     for (const BrokenCase& c : BrokenCases()) {
         SCOPED_TRACE(c.name);
         // The reader alone rejects it...
-        PlayerData scratch;
+        PlayerData scratch(&Core::Context());
         bool rejected = false;
         try {
             SaveDocument::Read(c.text, scratch);
@@ -103,7 +103,7 @@ TEST_F(LoadTest, ErrorsNameTheMemberThatFailed) {
              {"missing-soft-money", "PlanetsSave.planets[0].MoneySoftStr"},
              {"no-current-planet", "PlanetsSave.currentPlanetId"}}) {
         SCOPED_TRACE(fixture);
-        PlayerData scratch;
+        PlayerData scratch(&Core::Context());
         try {
             SaveDocument::Read(Fixture(std::string("broken/") + fixture + ".json"), scratch);
             ADD_FAILURE() << "read";
@@ -183,7 +183,7 @@ TEST_F(LoadTest, TheLaterOfTwoKeysForOneTimestampWins) {
              {"\"t0\":5,\"registrationTime\":9", 9}, {"\"registrationTime\":9,\"t0\":5", 5}}) {
         std::string text = Fixture("good.json");
         text.replace(text.find("\"t0\":5"), 6, document);
-        PlayerData scratch;
+        PlayerData scratch(&Core::Context());
         SaveDocument::Read(text, scratch);
         EXPECT_EQ(scratch.Timers.registrationTime(), expected) << document;
     }

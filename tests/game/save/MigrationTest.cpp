@@ -101,7 +101,7 @@ TEST_F(MigrationTest, TheMergeToolAlone) {
     // 101 is the end of the chain; anything it does not know is left alone, also above it.
     for (auto [from, to] :
          std::vector<Case>{{76, 101}, {100, 101}, {101, 101}, {102, 102}, {80, 80}, {0, 0}, {-5, -5}}) {
-        PlayerData p;
+        PlayerData p(&Core::Context());
         SaveDocument::Read(Fixture("v100.json"), p);
         p.GlobalVersion = from;
         if (from == 76) p.PlanetsSave.planets[0]->manufactures = p.ManufacturesSave.manufactures;

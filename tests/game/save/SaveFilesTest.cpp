@@ -329,6 +329,7 @@ TEST_F(SaveFilesTest, ASaveThisRunHasNotReadIsCheckedBeforeItReplacesTheBackup) 
         FreshPlayer();
         // A fresh manager, as after the reset scene or in a tool: it knows nothing of the file.
         auto& other = engine_->Scenes().ActiveScene()->CreateObject("Other").AddComponent<UserDataManager>();
+        other.playerSource = [] { return Core::Player(); };
         player().DefaultStart();
         ASSERT_TRUE(other.SaveLocal());
         EXPECT_EQ(Get("save.backup"), c.becomesBackup ? c.onDisk : "the old backup");

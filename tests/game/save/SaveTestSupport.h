@@ -93,6 +93,7 @@ protected:
         engine_->Scenes().LoadSceneAsync("SaveTest");
         engine_->Frame(0);
         saver_ = &engine_->Scenes().ActiveScene()->CreateObject("Saver").AddComponent<zaridid::UserDataManager>();
+        saver_->playerSource = [] { return zaridid::Core::Player(); };
     }
     void TearDown() override {
         zaridid::UserDataManager::SetWriteFaultForTests(nullptr);
@@ -109,7 +110,7 @@ protected:
 
     // The registry's player data replaced by an empty one, as at the start of a run.
     zaridid::PlayerData& FreshPlayer() {
-        zaridid::Core::SetPlayer(std::make_unique<zaridid::PlayerData>());
+        zaridid::Core::SetPlayer(std::make_unique<zaridid::PlayerData>(&zaridid::Core::Context()));
         return player();
     }
 

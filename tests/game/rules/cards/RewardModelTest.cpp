@@ -218,23 +218,25 @@ TEST(RewardModelTest, ExpandRewardsKeepsOrderAndDrawsCardsLast) {
         EXPECT_EQ(RarityOf(table, got[4].id), Rarity::Rare);
         EXPECT_EQ(got[4].Count(), BigInt(2));
     }
-    EXPECT_EQ(xp->GenerateReward()[0].Count(), BigInt(10));
+    engine::Random rng(1);
+    EXPECT_EQ(xp->GenerateReward(rng)[0].Count(), BigInt(10));
 }
 
 namespace {
 class RewardModelCoreTest : public testing_support::EconomyTest {};
 }  // namespace
 
-// The short forms read the card table and the level of the current planet from the registry.
+// The short forms read the card table, the level of the current planet and the random source
+// from the player.
 TEST_F(RewardModelCoreTest, ShortFormsDrawFromTheConfiguredTableAtTheCurrentLevel) {
     data_->Cards.cards[3].openOnLevel = 2;  // card 10, the fixture's only Rare
     NewGame();
-    engine::Random::Shared().Seed(8);
+    player().Context().random.Seed(8);
     auto rare = std::make_shared<CardRewardSettings>(Template(1, Rarity::Rare));
-    EXPECT_TRUE(ExpandRewards({rare}).empty()) << "card 10 is closed at level 1";
+    EXPECT_TRUE(ExpandRewards({rare}, player()).empty()) << "card 10 is closed at level 1";
     planet().currentLevel = 2;
-    auto got = ExpandRewards({rare});
+    auto got = ExpandRewards({rare}, player());
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].id, 10);
-    EXPECT_EQ(CardRewardGenerator::GenerateCards({Template(2, Rarity::Rare)})[0].Count(), BigInt(2));
+    EXPECT_EQ(CardRewardGenerator::GenerateCards({Template(2, Rarity::Rare)}, player())[0].Count(), BigInt(2));
 }

@@ -122,7 +122,7 @@ TEST_F(EconomyTickTest, CatchUpAfterAbsenceEqualsSteppingSecondBySecond) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // Two identical games: one steps every second, the other comes back once.
-        PlayerData stepped, away;
+        PlayerData stepped(&Core::Context()), away(&Core::Context());
         for (PlayerData* p : {&stepped, &away}) {
             p->DefaultStart();
             PlanetSave& pl = *p->PlanetsSave.CurrentPlanet();
@@ -493,7 +493,7 @@ TEST_F(EconomyTickTest, AJumpFarForwardAndBackKeepsEverythingEarned) {
 
 TEST_F(EconomyTickTest, TheSameInputsGiveTheSameState) {
     auto run = [this](uint64_t seed) {
-        PlayerData p;
+        PlayerData p(&Core::Context());
         p.DefaultStart();
         PlanetSave& pl = *p.PlanetsSave.CurrentPlanet();
         engine::Random random(seed);

@@ -1,11 +1,9 @@
-#include "game/startup/TimeManager.h"
+#include "game/services/TimeManager.h"
 
 #include <cmath>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
-#include "game/startup/Core.h"
-#include "game/model/PlayerData.h"
 
 namespace zaridid {
 
@@ -22,8 +20,7 @@ void TimeManager::requestTime() {
 
 void TimeManager::Update(float) {
     secondsFromRequest += engine::Time::UnscaledDeltaTime();
-    const PlayerData* player = Core::Player();
-    if (!player || !player->Initialized()) return;
+    if (playerReady && !playerReady()) return;
     float dt = engine::Time::DeltaTime();
     if (!initialized_) {
         repeatRequestTimer += dt;

@@ -1,6 +1,7 @@
 // TimeManager.h — the game clock (serverTime) and its once-per-second tick.
 //
 //   if (Core::Time()->Initialized()) start = Core::Time()->serverTime();   // ticks of 100 ns
+//   time.playerReady = [&] { return player.Initialized(); };             // when it may start
 //   Core::Time()->TickPerSeconds.Add([](float elapsed) { RefreshCountdown(); });
 //
 // The game has no network time: the clock is the device's UTC clock sampled once (about
@@ -47,6 +48,10 @@ public:
         return TickPerSeconds.Add(std::move(handler));
     }
     void RemoveTickPerSeconds(engine::EventToken token) override { TickPerSeconds.Remove(token); }
+
+    // The clock samples and ticks only once this says the player data is ready (the
+    // start-up sets it); unset, it always is.
+    std::function<bool()> playerReady;
 
     // Device UTC ticks at the last sample.
     int64_t serverResponseTime = 0;
