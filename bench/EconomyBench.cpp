@@ -22,7 +22,7 @@
 #include "engine/platform/Prefs.h"
 #include "game/config/GameData.h"
 #include "game/startup/Core.h"
-#include "game/startup/GameManager.h"
+#include "game/ui/GameManager.h"
 #include "game/save/UserDataManager.h"
 #include "game/model/PlayerData.h"
 #include "game/save/SaveDocument.h"

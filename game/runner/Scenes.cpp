@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "game/startup/Core.h"
 #include "game/rules/ads/RewardedVideoStandIn.h"
-#include "game/startup/GameManager.h"
+#include "game/ui/GameManager.h"
 #include "game/startup/ResetProcess.h"
 #include "game/startup/ScenesLoader.h"
 #include "game/services/AttributionManager.h"

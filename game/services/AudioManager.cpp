@@ -6,7 +6,6 @@
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Button.h"
 #include "game/config/GameSettings.h"
-#include "game/startup/Core.h"
 
 namespace zaridid {
 
@@ -23,7 +22,8 @@ const std::string* PickOne(const std::vector<std::string>& clips) {
 }
 }  // namespace
 
-void AudioManager::Init() {
+void AudioManager::Init(const GameSettings* settings) {
+    settings_ = settings;
     engine::Button::clickSound = [this](engine::Button&) { PlayClick(); };
     SetGroupVolume(engine::AudioGroup::Music, IsMusicMuted());
     SetGroupVolume(engine::AudioGroup::Sounds, IsSoundMuted());
@@ -47,17 +47,15 @@ bool AudioManager::IsSoundMuted() { return engine::Prefs::GetFloat(SoundVolumeKe
 void AudioManager::OnDestroy() { engine::Button::clickSound = nullptr; }
 
 void AudioManager::PlayLobbyTheme() {
-    const GameSettings* settings = Core::GameSettings();
-    const std::string* clip = settings ? PickOne(settings->Audio.LobbyClips) : nullptr;
+    const std::string* clip = settings_ ? PickOne(settings_->Audio.LobbyClips) : nullptr;
     PlayMusic(clip ? *clip : std::string(LobbyMusic));
 }
 
 void AudioManager::PlayClick() { PlayUI(UISoundType::Click); }
 
 void AudioManager::PlayUI(UISoundType type) {
-    const GameSettings* settings = Core::GameSettings();
-    if (!settings) return;
-    const AudioSettings& a = settings->Audio;
+    if (!settings_) return;
+    const AudioSettings& a = settings_->Audio;
     const std::string* clip = nullptr;
     switch (type) {
         case UISoundType::Click: clip = PickOne(a.Clicks); break;
@@ -79,13 +77,6 @@ void AudioManager::PlayUI(UISoundType type) {
         case UISoundType::ExperienceCollision: clip = &a.ExperienceCollision; break;
     }
     if (clip && !clip->empty()) PlaySound(*clip);
-}
-
-void SetClickSound(engine::Button& button, UISoundType type) {
-    button.playClickSound = false;
-    button.onClick.Add([type] {
-        if (AudioManager* audio = Core::Audio()) audio->PlayUI(type);
-    });
 }
 
 void AudioManager::PlayMusic(const std::string& clip) {

@@ -1,9 +1,9 @@
 // AudioManager.h — music and UI sounds of the game, through the engine's mixer.
 //
+//   Core::Audio()->Init(Core::GameSettings());  // the settings' clip tables
 //   Core::Audio()->PlayLobbyTheme();          // one of the settings' lobby clips
 //   Core::Audio()->PlayClick();               // what every Button plays when tapped
 //   Core::Audio()->PlayUI(UISoundType::ExchangeBuy);
-//   SetClickSound(produceButton, UISoundType::ManufactureProduceBtnClick);  // instead of the click
 //
 // With no audio device the engine's mixer is silent and so is this; nothing else changes.
 #pragma once
@@ -12,11 +12,9 @@
 
 #include "engine/core/Object.h"
 
-namespace engine {
-class Button;
-}
-
 namespace zaridid {
+
+class GameSettings;
 
 enum class UISoundType {
     Click = 0,
@@ -47,8 +45,9 @@ public:
     static constexpr const char* SoundVolumeKey = "SettingsSoundVolume";
 
     // Also makes every Button play one of the settings' click sounds, and applies the
-    // stored mute states.
-    void Init();
+    // stored mute states. `settings` (the clip tables) outlives this; without it the sounds
+    // are silent and the lobby plays LobbyMusic.
+    void Init(const GameSettings* settings);
     // Muting persists in the preferences (volume 0 or 1) and outlives a reset of progress.
     void MuteMusic(bool shouldMute);
     void MuteSound(bool shouldMute);
@@ -64,11 +63,8 @@ public:
 
 private:
     void OnDestroy() override;
+    const GameSettings* settings_ = nullptr;
     bool inited_ = false;
 };
-
-// The button plays `type` on every tap in place of the common click; nothing while the game
-// has no audio service yet.
-void SetClickSound(engine::Button& button, UISoundType type);
 
 }  // namespace zaridid

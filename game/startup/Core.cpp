@@ -16,6 +16,7 @@
 #include "game/services/AuthManager.h"
 #include "game/startup/PoolController.h"
 #include "game/startup/ScenesLoader.h"
+#include "game/startup/ScreensRoot.h"
 #include "game/services/TimeManager.h"
 #include "game/startup/TimersManager.h"
 #include "game/save/UserDataManager.h"
@@ -32,8 +33,6 @@
 #include "game/services/SocialSdk.h"
 #include "game/config/OffersConfig.h"
 #include "game/rules/offers/OffersManager.h"
-#include "game/ui/UICore.h"
-#include "game/ui/UILoader.h"
 
 namespace zaridid {
 
@@ -45,7 +44,7 @@ namespace {
 struct Registry {
     Handle<Core> Instance;
     Handle<ScenesLoader> Loader;
-    Handle<UICore> UI;
+    Handle<ScreensRoot> UI;
     std::unique_ptr<IAuthManager> AuthManager;
     Handle<zaridid::UserDataManager> UserDataManager;
     Handle<AudioManager> Audio;
@@ -103,7 +102,7 @@ Core::~Core() = default;
 
 Core* Core::Instance() { return R().Instance.Get(); }
 ScenesLoader* Core::Loader() { return R().Loader.Get(); }
-UICore* Core::UI() { return R().UI.Get(); }
+ScreensRoot* Core::Screens() { return R().UI.Get(); }
 IAuthManager* Core::AuthManager() { return R().AuthManager.get(); }
 UserDataManager* Core::UserDataManager() { return R().UserDataManager.Get(); }
 AudioManager* Core::Audio() { return R().Audio.Get(); }
@@ -146,7 +145,7 @@ void Core::SetTime(TimeManager* time) {
     R().Time = time;
     R().context.clock = time;
 }
-void Core::SetUI(UICore* ui) { R().UI = ui; }
+void Core::SetUI(ScreensRoot* ui) { R().UI = ui; }
 
 void Core::ResetRegistry() {
     R() = Registry();
@@ -195,13 +194,13 @@ void Core::Start() {
 }
 
 void Core::onPreloadSceneLoaded() {
-    R().UI = engine::Engine::Get().Scenes().FindObjectOfType<UICore>(true);
-    if (!UI()) {
+    R().UI = engine::Engine::Get().Scenes().FindObjectOfType<ScreensRoot>(true);
+    if (!Screens()) {
         Log::Error("[!!!] the Preload scene has no UICore");
         return;
     }
-    UI()->PreInit(&_uiDispatcher);
-    UI()->SetState(UIState::Loading);
+    Screens()->PreInit(&_uiDispatcher);
+    Screens()->ShowLoading();
     Step("Preload loaded");
     WaitBefore(0.5f, [this] {
         PreloadStep();
@@ -274,9 +273,9 @@ void Core::PreloadStep() {
     Step("RewardSpriteProvider");
     Ads()->Init();
     Step("Ads.Init");
-    UI()->Init();
+    Screens()->Init();
     Step("UI.Init");
-    Audio()->Init();
+    Audio()->Init(GameSettings());
     Step("Audio.Init");
     Timers()->Init();
     Step("Timers.Init");
@@ -297,13 +296,13 @@ void Core::CheckConnection(bool check) {
     if (r.ConnectionCompleted) return;
     if (check && !Connected()) return;
     r.ConnectionCompleted = true;
-    if (UI() && UI()->loader) UI()->loader->SetComplete();
+    if (Screens()) Screens()->LoadingComplete();
     Step("loading Game");
     Loader()->LoadScene(ScenesLoader::Game, [this] { onGameSceneLoaded(); }, 0);
 }
 
 void Core::onGameSceneLoaded() {
-    UI()->SetState(UIState::Game);
+    Screens()->ShowGame();
     R().Initialized = true;
     Audio()->PlayLobbyTheme();
     ConsentFlow::TryShow();

@@ -1,6 +1,6 @@
 // Core.h — the service registry and the start-up of the game.
 //
-//   Core::Player()->...;  Core::UI()->SetState(UIState::Game);   // any code reaches a service
+//   Core::Player()->...;  Core::UI()->SetState(UIState::Game);   // any code above reaches a service
 //   Core::Instance()->WaitBefore(0.5f, [] { ... });               // deferred call, game time
 //   Core::CreatePool(effectPrefab, 10); auto* fx = Core::GetFromPool("ExpEffect");
 //
@@ -27,6 +27,7 @@ namespace zaridid {
 
 class ScenesLoader;
 class UICore;
+class ScreensRoot;
 class IAuthManager;
 class UserDataManager;
 class AudioManager;
@@ -62,7 +63,10 @@ public:
     // Core names the type as zaridid::T.
     static Core* Instance();
     static ScenesLoader* Loader();
+    // The UI root; defined with it (game/ui), since the start-up only knows its base.
     static UICore* UI();
+    // The UI root as the start-up drives it.
+    static ScreensRoot* Screens();
     static IAuthManager* AuthManager();
     static class UserDataManager* UserDataManager();
     static AudioManager* Audio();
@@ -103,7 +107,7 @@ public:
     // Tests, benchmarks and tools install a configuration and a game clock without the start-up.
     static void SetGameData(std::unique_ptr<class GameData> data);
     static void SetTime(TimeManager* time);
-    static void SetUI(UICore* ui);
+    static void SetUI(ScreensRoot* ui);
     // Forgets every service and pool; tests call it so each starts from a clean registry.
     static void ResetRegistry();
 

@@ -7,7 +7,7 @@
 #include "game/startup/ScenesLoader.h"
 #include "game/save/UserDataManager.h"
 #include "game/model/PlayerData.h"
-#include "game/ui/UICore.h"
+#include "game/startup/ScreensRoot.h"
 
 namespace zaridid {
 
@@ -39,7 +39,7 @@ void ResetProcess::StartNewGame() {
 void ResetProcess::BackToTheGame() {
     done_ = true;
     engine::Engine::Get().Scenes().LoadSceneAsync(ScenesLoader::Game);
-    if (UICore* ui = Core::UI()) ui->SetState(UIState::Game);
+    if (ScreensRoot* ui = Core::Screens()) ui->ShowGame();
 }
 
 }  // namespace zaridid

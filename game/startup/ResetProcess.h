@@ -1,6 +1,6 @@
 // ResetProcess.h — the scene "ResetScene": wipes the progress and starts a new game.
 //
-//   Core::UI()->SetState(UIState::Loading);
+//   Core::Screens()->ShowLoading();
 //   engine::Engine::Get().Scenes().LoadSceneAsync(ResetProcess::SceneName);   // the rest is here
 //
 // The one component of the scene runs, one second apart: the stored preferences of the game

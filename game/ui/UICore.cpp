@@ -11,6 +11,12 @@
 
 namespace zaridid {
 
+UICore* Core::UI() { return dynamic_cast<UICore*>(Core::Screens()); }
+
+void UICore::LoadingComplete() {
+    if (loader) loader->SetComplete();
+}
+
 namespace {
 bool Shown(const UIBase* w) { return w && w->Active(); }
 

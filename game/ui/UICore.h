@@ -19,6 +19,7 @@
 #include "engine/core/Object.h"
 #include "game/ui/UIBase.h"
 #include "game/events/UIDispatcher.h"
+#include "game/startup/ScreensRoot.h"
 
 namespace zaridid {
 
@@ -87,7 +88,7 @@ private:
     UIBase* window_ = nullptr;
 };
 
-class UICore : public engine::Component {
+class UICore : public ScreensRoot {
 public:
     engine::GameObject* size = nullptr;  // the UI root's rectangle (this object when unset)
     WindowSlot<UILoader> loader;
@@ -130,8 +131,11 @@ public:
     // The dispatcher handed over at PreInit; windows that raise UI events take it in BindTo.
     IEventBroadcaster<UIEvent>* EventBroadcaster() const { return broadcaster_; }
 
-    void PreInit(IEventBroadcaster<UIEvent>* eventBroadcaster);
-    void Init();
+    void PreInit(IEventBroadcaster<UIEvent>* eventBroadcaster) override;
+    void Init() override;
+    void ShowLoading() override { SetState(UIState::Loading); }
+    void LoadingComplete() override;
+    void ShowGame() override { SetState(UIState::Game); }
     void PreLobbyInit() {}
     void SetState(UIState state);
     bool IsPopupShowing() const;

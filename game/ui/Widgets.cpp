@@ -5,9 +5,18 @@
 #include "engine/ui/Layout.h"
 #include "game/ui/AdvancedButton.h"
 #include "game/ui/CloseButton.h"
+#include "game/services/AudioManager.h"
+#include "game/startup/Core.h"
 #include "game/ui/Palette.h"
 
 namespace zaridid {
+
+void SetClickSound(engine::Button& button, UISoundType type) {
+    button.playClickSound = false;
+    button.onClick.Add([type] {
+        if (AudioManager* audio = Core::Audio()) audio->PlayUI(type);
+    });
+}
 
 using namespace engine;
 

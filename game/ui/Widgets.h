@@ -26,6 +26,11 @@
 namespace zaridid {
 
 class AdvancedButton;
+enum class UISoundType;
+
+// The button plays `type` on every tap in place of the common click; nothing while the game
+// has no audio service yet.
+void SetClickSound(engine::Button& button, UISoundType type);
 
 // A skin sprite: its resource path, its own size in reference units, its slice borders.
 struct SkinSprite {

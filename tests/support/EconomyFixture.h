@@ -21,7 +21,7 @@
 #include "engine/platform/Prefs.h"
 #include "game/config/GameData.h"
 #include "game/startup/Core.h"
-#include "game/startup/GameManager.h"
+#include "game/rules/economy/EconomyTick.h"
 #include "game/services/TimeManager.h"
 #include "game/model/PlayerData.h"
 

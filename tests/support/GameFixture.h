@@ -24,7 +24,7 @@
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "game/startup/Core.h"
-#include "game/startup/GameManager.h"
+#include "game/ui/GameManager.h"
 #include "game/runner/Scenes.h"
 #include "game/startup/ScenesLoader.h"
 #include "game/model/PlayerData.h"

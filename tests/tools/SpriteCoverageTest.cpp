@@ -25,7 +25,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Resources.h"
 #include "game/config/GameSettings.h"
-#include "game/startup/GameManager.h"
+#include "game/ui/GameManager.h"
 
 using namespace zaridid;
 using Json = nlohmann::json;

@@ -4,7 +4,7 @@
 #include "game/config/GameData.h"
 #include "game/config/GameSettings.h"
 #include "game/startup/Core.h"
-#include "game/startup/GameManager.h"
+#include "game/ui/GameManager.h"
 #include "game/numbers/NUtils.h"
 #include "game/services/Localization.h"
 #include "game/model/PlanetSave.h"

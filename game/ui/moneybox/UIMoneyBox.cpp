@@ -6,7 +6,7 @@
 #include "game/rules/ads/RewardedVideoStandIn.h"
 #include "game/config/GameData.h"
 #include "game/startup/Core.h"
-#include "game/startup/GameManager.h"
+#include "game/ui/GameManager.h"
 #include "game/services/TimeManager.h"
 #include "game/numbers/NUtils.h"
 #include "game/services/Localization.h"

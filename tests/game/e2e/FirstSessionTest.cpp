@@ -14,7 +14,7 @@
 #include "engine/ui/UIDriver.h"
 #include "game/config/GameData.h"
 #include "game/startup/Core.h"
-#include "game/startup/GameManager.h"
+#include "game/ui/GameManager.h"
 #include "game/numbers/NUtils.h"
 #include "game/rules/economy/StageUnlock.h"
 #include "game/model/PlayerData.h"

@@ -7,7 +7,7 @@
 #include "engine/core/Clock.h"
 #include "game/config/GameData.h"
 #include "game/startup/Core.h"
-#include "game/startup/GameManager.h"
+#include "game/ui/GameManager.h"
 #include "game/numbers/NUtils.h"
 #include "game/model/PlayerData.h"
 #include "game/rules/economy/ProductionRules.h"

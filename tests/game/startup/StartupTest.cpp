@@ -8,7 +8,7 @@
 #include "game/rules/ads/BannerManager.h"
 #include "game/rules/ads/PeriodicAds.h"
 #include "game/startup/Core.h"
-#include "game/startup/GameManager.h"
+#include "game/ui/GameManager.h"
 #include "game/startup/PoolController.h"
 #include "game/startup/ScenesLoader.h"
 #include "game/runner/Scenes.h"

@@ -25,7 +25,7 @@
 #include "engine/ui/UIDriver.h"
 #include "game/config/GameData.h"
 #include "game/startup/Core.h"
-#include "game/startup/GameManager.h"
+#include "game/ui/GameManager.h"
 #include "game/runner/Scenes.h"
 #include "game/startup/ScenesLoader.h"
 #include "game/rules/economy/OfflineIncome.h"

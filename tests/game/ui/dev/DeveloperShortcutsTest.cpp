@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Input.h"
+#include "game/ui/GameManager.h"
 #include "tests/support/EconomyFixture.h"
 
 using namespace zaridid;

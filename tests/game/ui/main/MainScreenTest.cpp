@@ -17,7 +17,7 @@
 #include "game/services/Localization.h"
 #include "engine/platform/Prefs.h"
 #include "game/startup/Core.h"
-#include "game/startup/GameManager.h"
+#include "game/ui/GameManager.h"
 #include "game/startup/ScenesLoader.h"
 #include "game/runner/Scenes.h"
 #include "game/numbers/NUtils.h"

@@ -1,41 +1,19 @@
-#include "game/startup/GameManager.h"
+#include "game/rules/economy/EconomyTick.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "engine/core/Clock.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Input.h"
-#include "engine/core/Log.h"
-#include "engine/core/Time.h"
-#include "engine/ui/Image.h"
 #include "fmt/format.h"
 #include "game/config/GameData.h"
-#include "game/config/GameSettings.h"
-#include "game/startup/Core.h"
-#include "game/services/TimeManager.h"
-#include "game/numbers/NUtils.h"
 #include "game/model/PlayerData.h"
-#include "game/ui/UICore.h"
-#include "game/ui/dev/UIDeveloperPanel.h"
-#include "game/ui/moneybox/UIMoneyBox.h"
-#include "game/ui/upgrades/UISoftUpgrades.h"
+#include "game/numbers/NUtils.h"
 #include "game/rules/economy/ProductionRules.h"
 
 namespace zaridid {
 
 namespace {
 constexpr int64_t T = PlayerTimers::kTicksInSecond;
-
-// The settings asset names what each effect draws; the reward sprites stand in without it.
-engine::Prefab EffectPrefab(const char* name, const EffectTemplate* fx, const char* fallback) {
-    std::string sprite = fx && !fx->sprite.empty() ? fx->sprite : fallback;
-    return {name, [sprite](engine::GameObject& obj) {
-                obj.rect.SetFixed({0.5f, 0.5f}, {0, 0}, {96, 96});
-                obj.AddComponent<engine::Image>().sprite = sprite;
-            }};
-}
 
 // Exact up to the int64 limit, saturated beyond it; never negative.
 int64_t ClampToInt64(const BigInt& v) {
@@ -172,100 +150,6 @@ std::string SessionSummary::Line(PlayerData& player, double gameSeconds) const {
                        part("coins", player.MoneySoft(), soft), part("experience", player.MoneyExperience(), experience),
                        part("gems", player.MoneyHard(), hard), part("stage 1", s1 ? s1->Value() : BigInt(), stage1),
                        NUtils::FormatMoney(BigInt(planet ? planet->currentSoftPerSecond : 0)), owned, producing);
-}
-
-// ---- the component ----
-
-void GameManager::Start() {
-    const zaridid::GameSettings* settings = Core::GameSettings();
-    Core::CreatePool(EffectPrefab(ExpEffect, settings ? &settings->expFX : nullptr, "Sprites/Rewards/experience"), 10);
-    Core::CreatePool(EffectPrefab(SoftEffect, settings ? &settings->softFX : nullptr, "Sprites/Rewards/soft_money"), 3);
-    Core::CreatePool(EffectPrefab(HardEffect, settings ? &settings->hardFX : nullptr, "Sprites/Rewards/hard_money"), 3);
-    IsGameLoaded = true;
-
-    PlayerData* player = Core::Player();
-    if (!player || !Core::GameData()) {
-        engine::Log::Error("[Error] the economy cannot run without the player data and the configuration");
-        return;
-    }
-    summary_.Begin(*player, engine::Time::UnscaledTime());
-    if (UICore* ui = Core::UI()) {
-        if (ui->softUpgrades) ui->softUpgrades->UpdateData();
-    }
-    AskMoneyBox();
-    quitToken_ = engine::Engine::Get().onQuit.Add([this] {
-        if (PlayerData* p = Core::Player()) engine::Log::Info("{}", summary_.Line(*p, engine::Time::UnscaledTime()));
-    });
-}
-
-void GameManager::AskMoneyBox() {
-    TimeManager* time = Core::Time();
-    if (!time || time->Initialized()) {
-        CheckMoneyBox();
-        return;
-    }
-    tick_.holdSoftIncome = true;
-    timeLoadedToken_ = time->onTimeLoaded.Add([this] {
-        if (TimeManager* t = Core::Time()) t->onTimeLoaded.Remove(timeLoadedToken_);
-        timeLoadedToken_ = 0;
-        tick_.holdSoftIncome = false;
-        CheckMoneyBox();
-    });
-}
-
-void GameManager::CheckMoneyBox() {
-    UICore* ui = Core::UI();
-    PlayerData* player = Core::Player();
-    // Shown, the box pays the absence; the tick must not pay it a second time.
-    if (ui && player && ui->moneyBox && ui->moneyBox->Check())
-        player->Timers.lastIncomeTime = engine::Clock::UtcNowTicks();
-}
-
-bool ApplyDeveloperShortcuts(PlayerData& player, const GameData& data, int64_t now) {
-    const engine::Input& input = engine::Input::Get();
-    PlanetSave* planet = player.PlanetsSave.CurrentPlanet();
-    if (!player.Initialized() || !planet) return false;
-    bool acted = false;
-    if (input.KeyReleased('a')) {
-        for (const auto& resource : planet->stageResources) {
-            const StageResourceData* d = data.StageResources.GetStageResourceById(resource->id);
-            if (!d || d->manufactures.empty()) continue;
-            ManufactureSave* m = planet->GetManufacture(d->manufactures.front());
-            const ManufactureData* md = data.Manufactures.GetManufactureById(d->manufactures.front());
-            if (!m || !md) break;
-            m->isAuto = !m->isAuto;
-            if (m->isAuto) m->StartProductCreation(std::max<int64_t>(1, md->GetProductBasicTimeInTicks()), now);
-            engine::Log::Info("[Dev] manufacture {} automation {}", m->id, m->isAuto ? "on" : "off");
-            acted = true;
-            break;
-        }
-    }
-    if (input.KeyReleased('e')) {
-        player.AddMoney(MoneyType::Experience, BigInt(100), true);
-        engine::Log::Info("[Dev] +100 experience");
-        acted = true;
-    }
-    return acted;
-}
-
-void GameManager::Update(float) {
-    // Looked up every frame: a reset of progress replaces the player data.
-    PlayerData* player = Core::Player();
-    const GameData* data = Core::GameData();
-    if (engine::Input::Get().DebugPressed()) {
-        developerMode = !developerMode;
-        engine::Log::Info("[Dev] developer mode {}", developerMode ? "on" : "off");
-    }
-    UIDeveloperPanel::Follow(developerMode);
-    if (developerMode && player && data) ApplyDeveloperShortcuts(*player, *data, engine::Clock::UtcNowTicks());
-    if (player && data) tick_.Update(*player, *data, engine::Clock::UtcNowTicks());
-}
-
-void GameManager::OnDestroy() {
-    IsGameLoaded = false;
-    if (timeLoadedToken_)
-        if (TimeManager* t = Core::Time()) t->onTimeLoaded.Remove(timeLoadedToken_);
-    if (engine::Engine::Exists()) engine::Engine::Get().onQuit.Remove(quitToken_);
 }
 
 }  // namespace zaridid

@@ -1,0 +1,59 @@
+// GameManager.h — the manager of the Game scene: runs the economy tick every frame and
+// drives what follows it on screen.
+//
+//   GameManager::developerMode = true;      // what F1 switches: the panel and the shortcuts
+//
+// Every frame it runs EconomyTick over the current planet. When it starts it creates the
+// pools of the flying reward effects, refreshes the exchange page and asks the money box
+// whether the absence pays (soft income waits until the box has decided); at quit it logs
+// the session summary.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "game/rules/economy/EconomyTick.h"
+
+namespace zaridid {
+
+class GameData;
+class PlayerData;
+
+// The developer shortcuts on an attached keyboard, active only in developer mode (F1):
+// A toggles automation of the first manufacture, E adds 100 experience. Returns whether a
+// shortcut acted. The level-up, tutorial, reset and mission keys join when those exist.
+bool ApplyDeveloperShortcuts(PlayerData& player, const GameData& data, int64_t now);
+
+class GameManager : public engine::Component {
+public:
+    static constexpr const char* ExpEffect = "ExpEffect";
+    static constexpr const char* SoftEffect = "SoftEffect";
+    static constexpr const char* HardEffect = "HardEffect";
+
+    // Set when the Game scene's manager has started; the tutorial waits for it.
+    static inline bool IsGameLoaded = false;
+
+protected:
+    void Start() override;
+    void Update(float dt) override;
+    void OnDestroy() override;
+
+public:
+    // Off in normal play; F1 switches it. It shows the developer panel (UIDeveloperPanel)
+    // and enables the keyboard shortcuts.
+    static inline bool developerMode = false;
+
+private:
+    // The box asks the game clock; before its first sample the check waits for it, and soft
+    // income waits with it so the tick cannot pay the absence first.
+    void AskMoneyBox();
+    void CheckMoneyBox();
+
+    EconomyTick tick_;
+    SessionSummary summary_;
+    engine::EventToken quitToken_ = 0;
+    engine::EventToken timeLoadedToken_ = 0;
+};
+
+}  // namespace zaridid
