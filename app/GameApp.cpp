@@ -23,10 +23,8 @@
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/render/sdl/SdlWindow.h"
 #include "engine/ui/Canvas.h"
+#include "game/runner/GameRunner.h"
 #include "game/startup/Core.h"
-#include "game/startup/ScenesLoader.h"
-#include "game/runner/Scenes.h"
-#include "game/ui/Palette.h"
 
 namespace zaridid {
 
@@ -38,15 +36,13 @@ constexpr float kHeadlessStep = 1.0f / 60.0f;
 // A long stall (a debugger, a suspended laptop) must not become one giant frame.
 constexpr float kMaxFrameStep = 0.25f;
 
-engine::Color ClearColor() { return engine::Color::Hex(0x05060F); }
-
 bool WriteScreenshot(const std::string& path, int w, int h) {
     auto offscreen = engine::SdlRenderer::Offscreen(w, h);
     if (!offscreen) {
         engine::Log::Error("screenshot: no software renderer");
         return false;
     }
-    engine::Canvas::DrawAll(*offscreen, ClearColor());
+    engine::Canvas::DrawAll(*offscreen, GameRunner::kBackdrop);
     if (!offscreen->SavePng(path)) return false;
     engine::Log::Info("screenshot written to {}", path);
     return true;
@@ -75,9 +71,9 @@ int RunGame(const Options& options) {
     // A headless run plays its seconds as fast as it can; the device clock follows game
     // time so that production and income see the seconds that were played.
     std::unique_ptr<engine::ManualClock> frameClock;
-    const int64_t frameClockStart = engine::Clock::UtcNowTicks();
     if (options.headless && !fastClock) {
-        frameClock = std::make_unique<engine::ManualClock>(frameClockStart, engine::Clock::Current().LocalOffsetTicks());
+        frameClock = std::make_unique<engine::ManualClock>(engine::Clock::UtcNowTicks(),
+                                                           engine::Clock::Current().LocalOffsetTicks());
         engine::Clock::Install(frameClock.get());
     }
 
@@ -89,8 +85,7 @@ int RunGame(const Options& options) {
     int status = 0;
     {
         engine::Engine engine;
-        RegisterScenes();
-        engine.onDraw.Add([](engine::Renderer& r) { engine::Canvas::DrawAll(r, ClearColor()); });
+        GameRunner run(engine, {.clock = frameClock.get()});
 
         std::unique_ptr<engine::SdlWindow> window;
         std::unique_ptr<engine::NullRenderer> nullRenderer;
@@ -116,12 +111,11 @@ int RunGame(const Options& options) {
 
         if (status == 0) {
             engine.SetAudio(audio.get());
-            engine.Scenes().LoadSceneAsync(ScenesLoader::First);
+            run.Start();
 
-            double gameTime = 0;
             auto last = std::chrono::steady_clock::now();
             while (!g_stop && !engine.QuitRequested()) {
-                if (options.seconds && gameTime >= *options.seconds - 1e-9) break;
+                if (options.seconds && run.Played() >= *options.seconds - 1e-9) break;
                 float dt = kHeadlessStep;
                 if (window) {
                     if (!window->PumpEvents()) break;
@@ -130,9 +124,7 @@ int RunGame(const Options& options) {
                     last = now;
                 }
                 if (engine::Input::Get().QuitRequested()) break;
-                engine.Frame(dt);
-                gameTime += dt;
-                if (frameClock) frameClock->Set(frameClockStart + std::llround(gameTime * engine::Clock::TICKS_IN_SECOND));
+                run.Frame(dt);
                 if (window) {
                     window->Present();
                     // Vsync usually paces us; this keeps 30 fps mode and vsync-less drivers honest.
@@ -140,18 +132,15 @@ int RunGame(const Options& options) {
                     auto spent = std::chrono::steady_clock::now() - last;
                     if (spent < budget) std::this_thread::sleep_for(budget - spent);
                 }
-                if (engine::Prefs::Dirty()) engine::Prefs::Save();
             }
 
             engine.onQuit.Raise();
-            engine::Log::Info("quit after {:.1f} s of game time", gameTime);
+            engine::Log::Info("quit after {:.1f} s of game time", run.Played());
             if (!Core::StartupError().empty()) status = 1;
             if (!options.screenshot.empty() && !WriteScreenshot(options.screenshot, options.width, options.height))
                 status = 1;
         }
-        engine.Scenes().UnloadAll();
-        Core::ResetRegistry();
-        engine::SceneManager::ClearRegistry();
+        run.Stop();
     }
     engine::Prefs::Close();
     engine::DataFolder::Set("");

@@ -95,11 +95,7 @@ std::unique_ptr<GameData> LateGameConfig() {
     for (CardUpgradeType kind : {CardUpgradeType::AllIndustriesAutomatization, CardUpgradeType::AllExchangeBoost,
                                  CardUpgradeType::AllIndustriesDiscount})
         d->Cards.cards.push_back(Card(cardId++, ProductType::StageResource, 1, kind));
-    d->StageResources.BuildIndex();
-    d->Manufactures.BuildIndex();
-    d->Cards.BuildIndex();
-    d->StageResources.Init(d->Manufactures);
-    d->Cards.Init(d->StageResources, d->Manufactures);
+    d->Link();
     return d;
 }
 

@@ -29,11 +29,9 @@
 #include "game/config/GameData.h"
 #include "game/startup/Core.h"
 #include "game/ui/GameManager.h"
-#include "game/runner/Scenes.h"
-#include "game/startup/ScenesLoader.h"
+#include "game/runner/GameRunner.h"
 #include "game/rules/economy/ManufacturePurchase.h"
 #include "game/model/PlayerData.h"
-#include "game/services/SocialSdk.h"
 #include "game/ui/AdvancedButton.h"
 #include "game/ui/Widgets.h"
 
@@ -197,20 +195,14 @@ struct RunningGame {
         Prefs::Open("");
         Input::Get().Reset();
         Clock::Install(&clock);
-        Core::ResetRegistry();
-        SocialSdk::Reset();
         engine = std::make_unique<Engine>();
-        engine->SetRenderer(renderer);
-        engine->SetAudio(&audio);
-        engine->onDraw.Add([](Renderer& r) { Canvas::DrawAll(r, Color::Hex(0x05060F)); });
-        RegisterScenes();
-        engine->Scenes().LoadSceneAsync(ScenesLoader::First);
-        for (int n = 0; n < 900 && !(Core::Initialized() && GameManager::IsGameLoaded); ++n) Step();
-        if (!Core::Initialized() || !GameManager::IsGameLoaded) {
+        run = std::make_unique<GameRunner>(*engine, GameRunner::Options{.renderer = renderer, .audio = &audio, .clock = &clock});
+        run->Start();
+        if (!run->RunUntilGame(900)) {
             error = "the game did not start: " + Core::StartupError();
             return;
         }
-        for (int i = 0; i < 10; ++i) Step();
+        run->Frames(10);
         GameObject* list = UIDriver::Find(kStageList);
         scroll = list ? list->GetComponent<ScrollRect>() : nullptr;
         if (!scroll) {
@@ -228,10 +220,8 @@ struct RunningGame {
         travel = Bounds();
     }
     ~RunningGame() {
-        engine->Scenes().UnloadAll();
-        Core::ResetRegistry();
+        run->Stop();
         engine.reset();
-        SceneManager::ClearRegistry();
         Clock::Install(nullptr);
         Prefs::Close();
     }
@@ -251,11 +241,7 @@ struct RunningGame {
                     ManufacturePurchase::StartProduction(*d, *m, *planet, now);
         Step();
     }
-    void Step() {
-        played += 1.0 / 60;
-        clock.Set(start + std::llround(played * Clock::TICKS_IN_SECOND));
-        engine->Frame(1.0f / 60);
-    }
+    void Step() { run->Frame(1.0f / 60); }
     // How far the content travels, in the viewport's units (0: nothing to scroll).
     float Bounds() {
         Vec2 keep = scroll->NormalizedPosition();
@@ -272,10 +258,10 @@ struct RunningGame {
     ManualClock clock{start};
     NullAudioMixer audio;
     std::unique_ptr<Engine> engine;
+    std::unique_ptr<GameRunner> run;
     ScrollRect* scroll = nullptr;
     PlayerData* player = nullptr;
     PlanetSave* planet = nullptr;
-    double played = 0;
     long frame = 0;
     float travel = 0;
     std::string error;

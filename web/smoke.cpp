@@ -7,10 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/null/NullRenderer.h"
-#include "engine/ui/Canvas.h"
+#include "game/runner/GameRunner.h"
 #include "game/startup/Core.h"
-#include "game/startup/ScenesLoader.h"
-#include "game/runner/Scenes.h"
 #include "game/numbers/BigInt.h"
 #include "game/numbers/NUtils.h"
 
@@ -22,13 +20,9 @@ int main() {
         engine::Engine engine;
         engine::NullRenderer renderer(540, 960);
         engine::NullAudioMixer audio;
-        engine.SetRenderer(&renderer);
-        engine.SetAudio(&audio);
-        engine.onDraw.Add([](engine::Renderer& r) { engine::Canvas::DrawAll(r, {}); });
-        RegisterScenes();
-        engine.Scenes().LoadSceneAsync(ScenesLoader::First);
-        for (int i = 0; i < 120 && !Core::Initialized(); ++i) engine.Frame(1.0f / 60);
-        if (!Core::Initialized()) {
+        GameRunner run(engine, {.renderer = &renderer, .audio = &audio});
+        run.Start();
+        if (!run.RunUntilGame(120)) {
             std::puts("web smoke: the Game scene did not load");
             status = 1;
         }
@@ -37,8 +31,7 @@ int main() {
             std::printf("web smoke: FormatMoney gave %s\n", money.c_str());
             status = 1;
         }
-        engine.Scenes().UnloadAll();
-        Core::ResetRegistry();
+        run.Quit();
     }
     if (status == 0) std::puts("web smoke: start-up reached the Game scene; money notation ok");
     return status;

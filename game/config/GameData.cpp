@@ -23,16 +23,22 @@ void GameData::Init() {
     d.Manufactures = LoadJsonData<ManufacturesData>("Data/Manufactures", false);
     d.Cards = LoadJsonData<CardsData>("Data/Cards", false);
 
-    d.Missions.Init();
-    d.Chests.Init();
-    d.StageResources.Init(d.Manufactures);
-    d.Manufactures.Init();
-    d.Cards.Init(d.StageResources, d.Manufactures);
+    d.Link();
 
     d.inited_ = true;
     *this = std::move(d);
     auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     engine::Log::Info("[GameData] {} files loaded in {:.1f} ms", ResourcePaths.size(), ms);
+}
+
+void GameData::Link() {
+    Missions.Init();
+    Chests.Init();
+    StageResources.BuildIndex();
+    Manufactures.Init();
+    Cards.BuildIndex();
+    StageResources.Init(Manufactures);
+    Cards.Init(StageResources, Manufactures);
 }
 
 }  // namespace zaridid

@@ -2,6 +2,7 @@
 //
 //   Core::GameData()->Init();      // reads the ten files of Data/, runs the link passes;
 //                                  // throws ConfigError naming the file and the member
+//   data.Link();                   // the same passes over tables a test or a bench built
 //   const ManufactureData* m = Core::GameData()->Manufactures.GetManufactureById(101);
 //   const AppStoreProduct* p = Core::GameData()->GetAppStoreProductById("starter_pack");
 //
@@ -46,8 +47,13 @@ public:
     GameData& operator=(GameData&&) = default;
 
     // Loads every resource in order (Missions and Chests with the reward-type rule), then
-    // runs the link passes: Missions, Chests, StageResources, Manufactures, Cards.
+    // links them (Link).
     void Init();
+    // The link passes over the tables as they stand, whether read by Init or built in code
+    // (tests, benchmarks, tools): every index is rebuilt, then the rows are attached to one
+    // another: Missions, Chests, StageResources, Manufactures, Cards. A broken link throws
+    // ConfigError naming the file and member. Running it again changes nothing.
+    void Link();
     bool Inited() const { return inited_; }
 
     // The first catalogue product, in file order, whose id is exactly `id`; nothing otherwise.

@@ -113,11 +113,7 @@ std::unique_ptr<zaridid::GameData> MakeGameData(Edit edit) {
                       MakeCard(14, P::StageResource, 1, K::PriceDiscount),
                       MakeCard(15, P::StageResource, 1, K::AllIndustriesDiscount)};
     edit(*d);
-    d->StageResources.BuildIndex();
-    d->Manufactures.BuildIndex();
-    d->Cards.BuildIndex();
-    d->StageResources.Init(d->Manufactures);
-    d->Cards.Init(d->StageResources, d->Manufactures);
+    d->Link();
     return d;
 }
 

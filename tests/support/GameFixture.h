@@ -6,7 +6,8 @@
 //   TEST_F(MyTest, X) { StartGame(); Frames(60); ... }      // one second of play
 //
 // StartGame skips the test when the data folder has no game data, and fails it when the
-// start-up stops. DrawIntoPixels switches to the software renderer for screenshots. Frame moves the clock first, so a frame's tick sees the instant it plays.
+// start-up stops. DrawIntoPixels switches to the software renderer for screenshots. The run
+// is a GameRunner: a frame moves the clock first, so its tick sees the instant it plays.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -22,13 +23,10 @@
 #include "engine/platform/Resources.h"
 #include "engine/render/null/NullRenderer.h"
 #include "engine/render/sdl/SdlRenderer.h"
-#include "engine/ui/Canvas.h"
+#include "game/model/PlayerData.h"
+#include "game/runner/GameRunner.h"
 #include "game/startup/Core.h"
 #include "game/ui/GameManager.h"
-#include "game/runner/Scenes.h"
-#include "game/startup/ScenesLoader.h"
-#include "game/model/PlayerData.h"
-#include "game/services/SocialSdk.h"
 #include "tests/support/EngineFixture.h"
 
 namespace testing_support {
@@ -55,15 +53,16 @@ protected:
     void StartGame() {
         if (!HasGameData()) GTEST_SKIP() << "no game data";
         if (!engine_) engine_ = std::make_unique<engine::Engine>();
-        zaridid::Core::ResetRegistry();
-        zaridid::SocialSdk::Reset();
-        engine_->SetRenderer(renderer_ ? renderer_ : &nullRenderer_);
-        engine_->SetAudio(&audio_);
-        zaridid::RegisterScenes();
-        running_ = true;
-        engine_->Scenes().LoadSceneAsync(zaridid::ScenesLoader::First);
-        for (int n = 0; n < 900 && !(zaridid::Core::Initialized() && zaridid::GameManager::IsGameLoaded); ++n)
-            Frame(1.0f / 60);
+        // The clock goes on from where the last run left it.
+        clock_.Set(start_ + std::llround(played_ * double(kSecond)));
+        run_ = std::make_unique<zaridid::GameRunner>(
+            *engine_, zaridid::GameRunner::Options{.renderer = renderer_ ? renderer_ : &nullRenderer_,
+                                                   .audio = &audio_,
+                                                   .clock = &clock_});
+        runStart_ = played_;
+        run_->Start();
+        run_->RunUntilGame(900);
+        played_ = runStart_ + run_->Played();
         ASSERT_TRUE(zaridid::Core::Initialized()) << zaridid::Core::StartupError();
         ASSERT_TRUE(zaridid::GameManager::IsGameLoaded) << "the game scene did not start";
         Frames(10);
@@ -71,26 +70,27 @@ protected:
     }
     // The player closes the app: the quit saves, then the engine and everything in it go.
     void StopGame() {
-        if (!running_ || !engine_) return;
-        running_ = false;
-        engine_->onQuit.Raise();
-        engine_->Scenes().UnloadAll();
-        zaridid::Core::ResetRegistry();
+        if (!run_ || !engine_) return;
+        run_->Quit();
+        run_.reset();
         engine_.reset();
-        engine::SceneManager::ClearRegistry();
     }
 
     void Frame(float dt) {
-        played_ += dt;
-        clock_.Set(start_ + std::llround(played_ * double(kSecond)));
-        engine_->Frame(dt);
+        run_->Frame(dt);
+        played_ = runStart_ + run_->Played();
     }
     void Frames(int n, float dt = 1.0f / 60) {
         for (int i = 0; i < n; ++i) Frame(dt);
     }
     // Time away from the game (the clock moves, no frame runs).
     void Away(double seconds) {
-        played_ += seconds;
+        if (run_) {
+            run_->Away(seconds);
+            played_ = runStart_ + run_->Played();
+        } else {
+            played_ += seconds;
+        }
         clock_.Set(start_ + std::llround(played_ * double(kSecond)));
     }
 
@@ -106,8 +106,7 @@ protected:
         if (!sdl_) return nullptr;
         renderer_ = sdl_.get();
         if (!engine_) engine_ = std::make_unique<engine::Engine>();
-        engine_->SetRenderer(renderer_);
-        engine_->onDraw.Add([](engine::Renderer& r) { engine::Canvas::DrawAll(r, engine::Color::Hex(0x05060F)); });
+        engine_->SetRenderer(renderer_);  // the run draws the windows over the backdrop
         return sdl_.get();
     }
 
@@ -124,8 +123,10 @@ protected:
     engine::NullAudioMixer audio_;
     int64_t start_ = engine::Clock::UNIX_EPOCH_TICKS + int64_t(1'900'000'000) * kSecond;
     engine::ManualClock clock_{start_};
+    // Seconds since the test began, over every run; runStart_ is where the current run began.
     double played_ = 0;
-    bool running_ = false;
+    double runStart_ = 0;
+    std::unique_ptr<zaridid::GameRunner> run_;
 };
 
 }  // namespace testing_support

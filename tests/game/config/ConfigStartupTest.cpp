@@ -8,9 +8,7 @@
 #include "engine/render/null/NullRenderer.h"
 #include "game/config/GameData.h"
 #include "game/startup/Core.h"
-#include "game/startup/ScenesLoader.h"
-#include "game/runner/Scenes.h"
-#include "game/services/SocialSdk.h"
+#include "game/runner/GameRunner.h"
 #include "game/config/OffersConfig.h"
 #include "game/ui/UICore.h"
 #include "tests/game/config/ConfigTestSupport.h"
@@ -24,22 +22,16 @@ class ConfigStartup : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Core::ResetRegistry();
-        SocialSdk::Reset();
-        engine_->SetRenderer(&renderer_);
-        engine_->SetAudio(&audio_);
-        RegisterScenes();
+        run_ = std::make_unique<GameRunner>(*engine_, GameRunner::Options{.renderer = &renderer_, .audio = &audio_});
     }
     void TearDown() override {
-        engine_->Scenes().UnloadAll();
-        Core::ResetRegistry();
+        run_->Stop();
         EngineTest::TearDown();
     }
     // Runs frames until the game runs, the run loop is asked to stop, or the limit.
     void Run(int limit = 120) {
-        engine_->Scenes().LoadSceneAsync(ScenesLoader::First);
-        for (int n = 0; n < limit && !Core::Initialized() && !engine_->QuitRequested(); ++n)
-            engine_->Frame(1.0f / 60);
+        run_->Start();
+        run_->RunUntil(&Core::Initialized, limit);
     }
     bool Ran(const std::string& step) const {
         const auto& steps = Core::StartupSteps();
@@ -47,6 +39,7 @@ protected:
     }
     engine::NullRenderer renderer_{540, 960};
     engine::NullAudioMixer audio_;
+    std::unique_ptr<GameRunner> run_;
 };
 }  // namespace
 

@@ -6,13 +6,11 @@
 #include "engine/audio/null/NullAudio.h"
 #include "engine/core/Time.h"
 #include "engine/render/null/NullRenderer.h"
-#include "engine/ui/Canvas.h"
 #include "game/startup/Core.h"
 #include "game/startup/ResetProcess.h"
-#include "game/runner/Scenes.h"
+#include "game/runner/GameRunner.h"
 #include "game/startup/ScenesLoader.h"
 #include "game/model/PlayerData.h"
-#include "game/services/SocialSdk.h"
 #include "game/ui/UICore.h"
 #include "tests/game/save/SaveTestSupport.h"
 #include "tests/support/EngineFixture.h"
@@ -29,32 +27,24 @@ protected:
         Prepare();
     }
     void TearDown() override {
-        engine_->Scenes().UnloadAll();
-        Core::ResetRegistry();
+        run_->Stop();
         engine::Time::SetTimeScale(1);
         folder_.reset();
         EngineTest::TearDown();
     }
     void Prepare() {
-        Core::ResetRegistry();
-        SocialSdk::Reset();
-        engine_->SetRenderer(&renderer_);
-        engine_->SetAudio(&audio_);
-        engine_->onDraw.Add([](engine::Renderer& r) { engine::Canvas::DrawAll(r, {}); });
-        RegisterScenes();
+        run_ = std::make_unique<GameRunner>(*engine_, GameRunner::Options{.renderer = &renderer_, .audio = &audio_});
     }
     void StartGame() {
-        engine_->Scenes().LoadSceneAsync(ScenesLoader::First);
-        for (int n = 0; !Core::Initialized() && n < 600; ++n) engine_->Frame(1.0f / 60);
+        run_->Start();
+        run_->RunUntil(&Core::Initialized, 600);
         ASSERT_TRUE(Core::Initialized());
         ASSERT_TRUE(Core::Player()->Initialized());
     }
     // The app ends and starts again on the same data folder.
     void Restart() {
-        engine_->onQuit.Raise();
-        engine_->Scenes().UnloadAll();
+        run_->Quit();
         engine_.reset();
-        engine::SceneManager::ClearRegistry();
         engine_ = std::make_unique<engine::Engine>();
         Prepare();
         StartGame();
@@ -68,13 +58,14 @@ protected:
     // Frames of real time; the count of saves made meanwhile.
     int SavesDuring(double seconds) {
         int before = saver().SavesWritten();
-        for (int i = 0; i < int(seconds * 60 + 0.5); ++i) engine_->Frame(1.0f / 60);
+        run_->Frames(int(seconds * 60 + 0.5));
         return saver().SavesWritten() - before;
     }
 
     std::unique_ptr<save_test::TempDataFolder> folder_;
     engine::NullRenderer renderer_{540, 960};
     engine::NullAudioMixer audio_;
+    std::unique_ptr<GameRunner> run_;
 };
 
 TEST_F(PersistenceTest, EveryTenSecondsOfRealTimeAlsoWhenTheGameIsPaused) {

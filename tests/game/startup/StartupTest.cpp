@@ -11,7 +11,7 @@
 #include "game/ui/GameManager.h"
 #include "game/startup/PoolController.h"
 #include "game/startup/ScenesLoader.h"
-#include "game/runner/Scenes.h"
+#include "game/runner/GameRunner.h"
 #include "game/model/PlayerData.h"
 #include "game/services/SocialSdk.h"
 #include "game/ui/UICore.h"
@@ -25,30 +25,20 @@ class StartupTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Core::ResetRegistry();
-        SocialSdk::Reset();
-        engine_->SetRenderer(&renderer_);
-        engine_->SetAudio(&audio_);
-        engine_->onDraw.Add([](engine::Renderer& r) { engine::Canvas::DrawAll(r, {}); });
-        RegisterScenes();
+        run_ = std::make_unique<GameRunner>(*engine_, GameRunner::Options{.renderer = &renderer_, .audio = &audio_});
     }
     void TearDown() override {
-        engine_->Scenes().UnloadAll();
-        Core::ResetRegistry();
+        run_->Stop();
         EngineTest::TearDown();
     }
     // Frames until the Game scene runs; returns how many it took.
     int StartGame(int limit = 600) {
-        engine_->Scenes().LoadSceneAsync(ScenesLoader::First);
-        int n = 0;
-        while (!Core::Initialized() && n < limit) {
-            engine_->Frame(1.0f / 60);
-            ++n;
-        }
-        return n;
+        run_->Start();
+        return run_->RunUntil(&Core::Initialized, limit);
     }
     engine::NullRenderer renderer_{540, 960};
     engine::NullAudioMixer audio_;
+    std::unique_ptr<GameRunner> run_;
 };
 }  // namespace
 
