@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/audio/null/NullAudio.h"
@@ -58,7 +59,8 @@ protected:
         run_ = std::make_unique<zaridid::GameRunner>(
             *engine_, zaridid::GameRunner::Options{.renderer = renderer_ ? renderer_ : &nullRenderer_,
                                                    .audio = &audio_,
-                                                   .clock = &clock_});
+                                                   .clock = &clock_,
+                                                   .seed = seed_});
         runStart_ = played_;
         run_->Start();
         run_->RunUntilGame(900);
@@ -116,6 +118,8 @@ protected:
         return p ? p->PlanetsSave.CurrentPlanet() : nullptr;
     }
 
+    // Set before StartGame to seed the rules' random source; from the device otherwise.
+    std::optional<uint64_t> seed_;
     // Set before StartGame to draw into pixels instead of the null output (not owned).
     engine::Renderer* renderer_ = nullptr;
     std::unique_ptr<engine::SdlRenderer> sdl_;

@@ -1,6 +1,6 @@
 // WeightedRandomization.h — picks one item of a list by its weight (IWeighted).
 //
-//   const SlotSetWeightedItem* s = WeightedRandomization::Choose(items);          // shared generator
+//   const SlotSetWeightedItem* s = WeightedRandomization::Choose(items, player.Context().random);
 //   T* rare = WeightedRandomization::ChooseReverse(items, rng);                   // heavy items rare
 //
 // Works on any list of T that implements IWeighted, held as values or as pointers
@@ -23,12 +23,12 @@ namespace zaridid {
 class WeightedRandomization {
 public:
     template <class T>
-    static auto Choose(std::vector<T>& list, engine::Random& rng = engine::Random::Shared()) {
+    static auto Choose(std::vector<T>& list, engine::Random& rng) {
         return Pick(list, rng, [](const IWeighted& w) { return int64_t(w.GetWeight()); });
     }
 
     template <class T>
-    static auto ChooseReverse(std::vector<T>& list, engine::Random& rng = engine::Random::Shared()) {
+    static auto ChooseReverse(std::vector<T>& list, engine::Random& rng) {
         int maxWeight = 0;
         for (T& item : list) maxWeight = std::max(maxWeight, Weighted(item).GetWeight());
         for (T& item : list) Weighted(item).SetReverseWeight(maxWeight - Weighted(item).GetWeight());

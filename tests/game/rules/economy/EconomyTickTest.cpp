@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "fmt/format.h"
+#include "game/save/SaveDocument.h"
 #include "tests/support/EconomyFixture.h"
 
 using namespace zaridid;
@@ -21,21 +21,6 @@ protected:
         p.PlanetsSave.CurrentPlanet()->GetCardSaveById(AutomationCard(manufactureId))->SetValue(1);
     }
     void Automate(int manufactureId) { Automate(player(), manufactureId); }
-
-    // Every amount, stamp and level of a player, for comparisons.
-    static std::string Fingerprint(PlayerData& p) {
-        PlanetSave& planet = *p.PlanetsSave.CurrentPlanet();
-        std::string out = fmt::format("soft={} xp={} hard={} income={} last={}|", p.MoneySoft().ToString(),
-                                      p.MoneyExperience().ToString(), p.MoneyHard().ToString(),
-                                      planet.currentSoftPerSecond, p.Timers.lastIncomeTime);
-        for (auto& s : planet.stageResources)
-            out += fmt::format("S{}={}/{}/{}/{}|", s->id, s->Value().ToString(), s->currentGoalIndex, s->isLocked,
-                               s->manufactureExperienceSum);
-        for (auto& m : *planet.manufactures)
-            out += fmt::format("M{}={}/{}/{}/{}/{}|", m->id, m->Value().ToString(), m->isLocked,
-                               m->productCreationStartTime, m->productCreationEndTime, m->maximumReachedLevel);
-        return out;
-    }
 
     // Every amount the player owns is at least what it was, and none is negative.
     void ExpectNothingShrank(const std::string& before, PlayerData& p, const std::vector<BigInt>& snapshot) {
@@ -491,8 +476,9 @@ TEST_F(EconomyTickTest, AJumpFarForwardAndBackKeepsEverythingEarned) {
     EXPECT_EQ(Stage(1).Value() - stage, BigInt(10)) << "production runs on from the new present";
 }
 
-TEST_F(EconomyTickTest, TheSameInputsGiveTheSameState) {
+TEST_F(EconomyTickTest, TheSameInputsGiveTheSameSaveBytes) {
     auto run = [this](uint64_t seed) {
+        Core::Context().random.Seed(seed);  // mission ids are drawn from it
         PlayerData p(&Core::Context());
         p.DefaultStart();
         PlanetSave& pl = *p.PlanetsSave.CurrentPlanet();
@@ -508,9 +494,9 @@ TEST_F(EconomyTickTest, TheSameInputsGiveTheSameState) {
             if (frame == 900) pl.GetStageResources(1)->UpgradeExchange();
             if (frame == 1500) now -= 600 * T;  // the clock goes back
             tick_.Update(p, *data_, now);
-            if (frame % 500 == 0) trace += Fingerprint(p);
+            if (frame % 500 == 0) trace += SaveDocument::Write(p) + "\n";
         }
-        return trace + Fingerprint(p);
+        return trace + SaveDocument::Write(p);
     };
     std::string a = run(42), b = run(42);
     EXPECT_EQ(a, b);
