@@ -10,8 +10,8 @@
 // A planet is created by PlanetsSave::AddPlanet, filled by DefaultResources(true) (a new
 // game), made usable by Init(), and repaired by DefaultResources(false) after loading a save
 // written by another version. Lookups of ids that have no entry return nothing. The planet
-// reaches its player through the PlanetsSave that holds it and the configuration through
-// Core::GameData(). Field names are the save file's keys.
+// reaches its player through the PlanetsSave that holds it and the configuration, clock
+// and random source through the player's GameContext. Field names are the save file's keys.
 #pragma once
 
 #include <cstdint>
