@@ -75,6 +75,7 @@ void GameRunner::Quit() {
 }
 
 void GameRunner::Stop() {
+    if (stopped_) return;
     stopped_ = true;
     engine_.onDraw.Remove(drawToken_);
     engine_.Scenes().UnloadAll();

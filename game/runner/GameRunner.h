@@ -74,7 +74,7 @@ public:
 
     // The player closes the app: the quit event (which saves), then Stop.
     void Quit();
-    // Every scene unloaded, the registry reset, the scene builders forgotten.
+    // Every scene unloaded, the registry reset, the scene builders forgotten; once.
     void Stop();
     bool Stopped() const { return stopped_; }
 

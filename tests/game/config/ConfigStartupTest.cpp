@@ -4,30 +4,20 @@
 
 #include <algorithm>
 
-#include "engine/audio/null/NullAudio.h"
-#include "engine/render/null/NullRenderer.h"
 #include "game/config/GameData.h"
 #include "game/startup/Core.h"
 #include "game/runner/GameRunner.h"
 #include "game/config/OffersConfig.h"
 #include "game/ui/UICore.h"
 #include "tests/game/config/ConfigTestSupport.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/RunnerFixture.h"
 
 using namespace zaridid;
 using config_test::FixtureData;
 
 namespace {
-class ConfigStartup : public testing_support::EngineTest {
+class ConfigStartup : public testing_support::RunnerTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        run_ = std::make_unique<GameRunner>(*engine_, GameRunner::Options{.renderer = &renderer_, .audio = &audio_});
-    }
-    void TearDown() override {
-        run_->Stop();
-        EngineTest::TearDown();
-    }
     // Runs frames until the game runs, the run loop is asked to stop, or the limit.
     void Run(int limit = 120) {
         run_->Start();
@@ -37,9 +27,6 @@ protected:
         const auto& steps = Core::StartupSteps();
         return std::find(steps.begin(), steps.end(), step) != steps.end();
     }
-    engine::NullRenderer renderer_{540, 960};
-    engine::NullAudioMixer audio_;
-    std::unique_ptr<GameRunner> run_;
 };
 }  // namespace
 

@@ -3,9 +3,7 @@
 // run finds the progress; the reset scene wipes it.
 #include <gtest/gtest.h>
 
-#include "engine/audio/null/NullAudio.h"
 #include "engine/core/Time.h"
-#include "engine/render/null/NullRenderer.h"
 #include "game/startup/Core.h"
 #include "game/startup/ResetProcess.h"
 #include "game/runner/GameRunner.h"
@@ -13,27 +11,23 @@
 #include "game/model/PlayerData.h"
 #include "game/ui/UICore.h"
 #include "tests/game/save/SaveTestSupport.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/RunnerFixture.h"
 
 using namespace zaridid;
 
 namespace {
 
-class PersistenceTest : public testing_support::EngineTest {
+class PersistenceTest : public testing_support::RunnerTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        RunnerTest::SetUp();
         folder_ = std::make_unique<save_test::TempDataFolder>();
-        Prepare();
     }
     void TearDown() override {
         run_->Stop();
         engine::Time::SetTimeScale(1);
         folder_.reset();
-        EngineTest::TearDown();
-    }
-    void Prepare() {
-        run_ = std::make_unique<GameRunner>(*engine_, GameRunner::Options{.renderer = &renderer_, .audio = &audio_});
+        RunnerTest::TearDown();
     }
     void StartGame() {
         run_->Start();
@@ -46,7 +40,7 @@ protected:
         run_->Quit();
         engine_.reset();
         engine_ = std::make_unique<engine::Engine>();
-        Prepare();
+        NewRun();
         StartGame();
     }
     UserDataManager& saver() { return *Core::UserDataManager(); }
@@ -63,9 +57,6 @@ protected:
     }
 
     std::unique_ptr<save_test::TempDataFolder> folder_;
-    engine::NullRenderer renderer_{540, 960};
-    engine::NullAudioMixer audio_;
-    std::unique_ptr<GameRunner> run_;
 };
 
 TEST_F(PersistenceTest, EveryTenSecondsOfRealTimeAlsoWhenTheGameIsPaused) {

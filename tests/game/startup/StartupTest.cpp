@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/audio/null/NullAudio.h"
-#include "engine/render/null/NullRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "game/rules/ads/BannerManager.h"
 #include "game/rules/ads/PeriodicAds.h"
@@ -16,29 +14,18 @@
 #include "game/services/SocialSdk.h"
 #include "game/ui/UICore.h"
 #include "game/ui/UILoader.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/RunnerFixture.h"
 
 using namespace zaridid;
 
 namespace {
-class StartupTest : public testing_support::EngineTest {
+class StartupTest : public testing_support::RunnerTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        run_ = std::make_unique<GameRunner>(*engine_, GameRunner::Options{.renderer = &renderer_, .audio = &audio_});
-    }
-    void TearDown() override {
-        run_->Stop();
-        EngineTest::TearDown();
-    }
     // Frames until the Game scene runs; returns how many it took.
     int StartGame(int limit = 600) {
         run_->Start();
         return run_->RunUntil(&Core::Initialized, limit);
     }
-    engine::NullRenderer renderer_{540, 960};
-    engine::NullAudioMixer audio_;
-    std::unique_ptr<GameRunner> run_;
 };
 }  // namespace
 
