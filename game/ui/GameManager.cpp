@@ -13,6 +13,9 @@
 #include "game/startup/Core.h"
 #include "game/services/TimeManager.h"
 #include "game/model/PlayerData.h"
+#include "game/rules/economy/LevelUp.h"
+#include "game/rules/economy/ProductionRules.h"
+#include "game/rules/missions/MissionRules.h"
 #include "game/ui/UICore.h"
 #include "game/ui/dev/UIDeveloperPanel.h"
 #include "game/ui/moneybox/UIMoneyBox.h"
@@ -91,9 +94,16 @@ bool ApplyDeveloperShortcuts(PlayerData& player, const GameData& data, int64_t n
             ManufactureSave* m = planet->GetManufacture(d->manufactures.front());
             const ManufactureData* md = data.Manufactures.GetManufactureById(d->manufactures.front());
             if (!m || !md) break;
-            m->isAuto = !m->isAuto;
-            if (m->isAuto) m->StartProductCreation(std::max<int64_t>(1, md->GetProductBasicTimeInTicks()), now);
-            engine::Log::Info("[Dev] manufacture {} automation {}", m->id, m->isAuto ? "on" : "off");
+            // With an Automatization card configured the card decides, so the card is what
+            // toggles; the flag serves manufactures without one.
+            bool on = !ProductionRules::Drive(*md, *m, *planet).automated;
+            if (const CardData* card = md->cards.Get(CardUpgradeType::Automatization)) {
+                if (CardSave* save = planet->GetCardSaveById(card->id)) save->SetValue(on ? std::max(1, save->Value()) : 0);
+            }
+            m->isAuto = on;
+            ManufactureDrive drive = ProductionRules::Drive(*md, *m, *planet);
+            if (drive.automated && !m->IsProducing()) m->StartProductCreation(drive.cycleTicks, now);
+            engine::Log::Info("[Dev] manufacture {} automation {}", m->id, drive.automated ? "on" : "off");
             acted = true;
             break;
         }
@@ -102,6 +112,30 @@ bool ApplyDeveloperShortcuts(PlayerData& player, const GameData& data, int64_t n
         player.AddMoney(MoneyType::Experience, BigInt(100), true);
         engine::Log::Info("[Dev] +100 experience");
         acted = true;
+    }
+    if (input.KeyReleased('l') && planet->currentLevel < LevelUp::kMaxLevel) {
+        LevelUp::Raise(*planet);
+        LevelUp::End(*planet);
+        MissionRules::UpdateLevelMissions(*planet);
+        engine::Log::Info("[Dev] level {}", planet->currentLevel);
+        acted = true;
+    }
+    if (input.KeyReleased('m') && !planet->missions.activeMissions.empty()) {
+        MissionSave& m = *planet->missions.activeMissions.front();
+        if (!m.goalsData.empty()) m.SetValue(std::max(m.Value(), m.goalsData.front().value));
+        m.CompleteMission(true);
+        std::string id = m.missionSaveId;
+        int missionId = m.missionId;
+        MissionRules::Claim(player, id);
+        engine::Log::Info("[Dev] mission {} finished", missionId);
+        acted = true;
+    }
+    if (input.KeyReleased('n')) {
+        player.DefaultStart();
+        player.CallOnChanged();
+        player.SaveNow();
+        engine::Log::Info("[Dev] a new game");
+        return true;
     }
     return acted;
 }
@@ -116,7 +150,21 @@ void GameManager::Update(float) {
     }
     UIDeveloperPanel::Follow(developerMode);
     if (developerMode && player && data) ApplyDeveloperShortcuts(*player, *data, engine::Clock::UtcNowTicks());
-    if (player && data) tick_.Update(*player, *data, engine::Clock::UtcNowTicks());
+    if (player && data) {
+        ScheduleMissions(*player);
+        tick_.Update(*player, *data, engine::Clock::UtcNowTicks());
+    }
+}
+
+void GameManager::ScheduleMissions(PlayerData& player) {
+    PlanetSave* planet = player.PlanetsSave.CurrentPlanet();
+    if (!player.Initialized() || !planet) return;
+    MissionsSeen now{planet, planet->currentLevel, planet->missions.activeMissions.size(),
+                     planet->missions.finishedMissions.size()};
+    if (now == missionsSeen_) return;
+    MissionRules::UpdateLevelMissions(*planet);
+    missionsSeen_ = {planet, planet->currentLevel, planet->missions.activeMissions.size(),
+                     planet->missions.finishedMissions.size()};
 }
 
 void GameManager::OnDestroy() {

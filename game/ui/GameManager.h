@@ -21,8 +21,10 @@ class GameData;
 class PlayerData;
 
 // The developer shortcuts on an attached keyboard, active only in developer mode (F1):
-// A toggles automation of the first manufacture, E adds 100 experience. Returns whether a
-// shortcut acted. The level-up, tutorial, reset and mission keys join when those exist.
+// A toggles automation of the first manufacture (through its Automatization card, which
+// decides automation), E adds 100 experience, L levels the planet up (the windows skipped),
+// M completes and claims the first active mission, N starts a new game. Returns whether a
+// shortcut acted.
 bool ApplyDeveloperShortcuts(PlayerData& player, const GameData& data, int64_t now);
 
 class GameManager : public engine::Component {
@@ -50,7 +52,17 @@ private:
     void AskMoneyBox();
     void CheckMoneyBox();
 
+    // The missions of the level become active when the level, the finished count or the
+    // planet changed since the last look.
+    void ScheduleMissions(PlayerData& player);
+
     EconomyTick tick_;
+    struct MissionsSeen {
+        const void* planet = nullptr;
+        int level = -1;
+        size_t active = 0, finished = 0;
+        bool operator==(const MissionsSeen&) const = default;
+    } missionsSeen_;
     SessionSummary summary_;
     engine::EventToken quitToken_ = 0;
     engine::EventToken timeLoadedToken_ = 0;

@@ -71,6 +71,31 @@ inline zaridid::CardData MakeCard(int id, zaridid::ProductType target, int targe
     return c;
 }
 
+inline zaridid::MissionGoalData MakeGoal(zaridid::ProductType type, int id, zaridid::GoalType goal, int64_t amount) {
+    zaridid::MissionGoalData g;
+    g.itemId = id;
+    g.goalItemType = type;
+    g.goalType = goal;
+    g.value = BigInt(amount);
+    g.valueStr = g.value.ToString();
+    return g;
+}
+
+// A mission paying 5 gems unless `rewards` says otherwise.
+inline zaridid::MissionData MakeMission(int id, int level, int order, std::vector<zaridid::MissionGoalData> goals,
+                                        zaridid::RewardList rewards = {}) {
+    zaridid::MissionData m;
+    m.id = id;
+    m.name = "mission_" + std::to_string(id);
+    m.level = level;
+    m.order = order;
+    m.goals = std::move(goals);
+    m.rewards = rewards.empty()
+                    ? zaridid::RewardList{std::make_shared<zaridid::Reward>(zaridid::RewardType::MoneyHard, BigInt(5))}
+                    : std::move(rewards);
+    return m;
+}
+
 // The fixture configuration; `edit` may change the records before they are linked.
 template <class Edit>
 std::unique_ptr<zaridid::GameData> MakeGameData(Edit edit) {

@@ -11,25 +11,10 @@ using namespace zaridid;
 
 namespace {
 
-MissionGoalData Goal(ProductType type, int id, GoalType goal, int64_t amount) {
-    MissionGoalData g;
-    g.itemId = id;
-    g.goalItemType = type;
-    g.goalType = goal;
-    g.value = BigInt(amount);
-    g.valueStr = g.value.ToString();
-    return g;
-}
-
-MissionData Mission(int id, int level, int order, std::vector<MissionGoalData> goals) {
-    MissionData m;
-    m.id = id;
-    m.name = "mission_" + std::to_string(id);
-    m.level = level;
-    m.order = order;
-    m.goals = std::move(goals);
-    m.rewards = {std::make_shared<Reward>(RewardType::MoneyHard, BigInt(5))};
-    return m;
+// The fixture's builders under the names these cases read best with.
+constexpr auto Goal = testing_support::MakeGoal;
+zaridid::MissionData Mission(int id, int level, int order, std::vector<MissionGoalData> goals) {
+    return testing_support::MakeMission(id, level, order, std::move(goals));
 }
 
 using P = ProductType;
