@@ -13,6 +13,11 @@
 #include "game/ui/UIGame.h"
 #include "game/ui/moneybox/UIMoneyBox.h"
 #include "game/ui/UILoader.h"
+#include "game/ui/levelup/UINextLevelWindow.h"
+#include "game/ui/levelup/UIRankLevelUpWindow.h"
+#include "game/ui/map/UIRewardedResourcesPopup.h"
+#include "game/ui/rewards/UIRewardDetails.h"
+#include "game/ui/rewards/UIRewardPopup.h"
 #include "game/ui/popups/UINotEnoughMoney.h"
 #include "game/ui/popups/UIResourceExchangePopup.h"
 #include "game/ui/settings/UISettingsPopup.h"
@@ -50,13 +55,19 @@ void BuildPreload(engine::Scene& scene) {
 
     engine::GameObject& ui = scene.CreateObject("UI");
     ui.AddComponent<engine::Canvas>();
-    UIGame::Build(ui);
-    // The popups the screens open; each starts hidden and binds to its UICore field.
+    // Until the advertising layer lands, the rewarded videos are the stand-in's.
+    auto& video = ui.AddComponent<RewardedVideoStandIn>();
+    UIGame::Build(ui, &video);
+    // The popups the screens open; each starts hidden and binds to its UICore field. Later
+    // ones draw over earlier ones: the reward popup over the level-up and details windows.
     UISettingsPopup::Build(ui);
     UIResourceExchangePopup::Build(ui);
+    UIRewardedResourcesPopup::Build(ui, &video);
+    UINextLevelWindow::Build(ui);
+    UIRankLevelUpWindow::Build(ui);
+    UIRewardDetails::Build(ui);
+    UIRewardPopup::Build(ui);
     UINotEnoughMoney::Build(ui);
-    // Until the advertising layer lands, the doubled money box plays the stand-in video.
-    auto& video = ui.AddComponent<RewardedVideoStandIn>();
     BuildMoneyBox(ui, &video);
     UILoader::Build(ui);
     ui.AddComponent<UICore>();

@@ -269,7 +269,7 @@ void Core::PreloadStep() {
     Step("Vibrator");
     r.OffersManager = std::make_unique<zaridid::OffersManager>(_uiDispatcher);
     Step("OffersManager");
-    r.RewardSpriteProvider = std::make_unique<zaridid::RewardSpriteProvider>();
+    r.RewardSpriteProvider = std::make_unique<zaridid::RewardSpriteProvider>(r.GameSettings.get());
     Step("RewardSpriteProvider");
     Ads()->Init();
     Step("Ads.Init");

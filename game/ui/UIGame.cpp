@@ -12,11 +12,12 @@
 #include "game/ui/main/StageTabs.h"
 #include "game/ui/main/TabBar.h"
 #include "game/ui/main/TopPanel.h"
+#include "game/ui/map/UIMap.h"
 #include "game/ui/upgrades/UISoftUpgrades.h"
 
 namespace zaridid {
 
-UIGame& UIGame::Build(engine::GameObject& root) {
+UIGame& UIGame::Build(engine::GameObject& root, IRewardedVideo* rewardedVideo) {
     using namespace engine;
     GameObject& win = root.CreateChild("Game");
     win.rect.Stretch();
@@ -50,7 +51,11 @@ UIGame& UIGame::Build(engine::GameObject& root) {
     UISoftUpgrades* upgrades = &BuildSoftUpgradesPage(upgradesArea);
     tabs.AddTab("Upgrade", "Sprites/Icons/soft_big", "tab_upgrades", [upgrades] { upgrades->Show(); },
                 [upgrades] { upgrades->Hide(); });
-    // The bar reads Ads, Upgrade, Main, Cards, Store from the left as those pages arrive.
+    GameObject& mapArea = win.CreateChild("MapPage");
+    mapArea.rect.Stretch(0, 284, 0, 232);
+    UIMap* map = &UIMap::Build(mapArea, rewardedVideo);
+    tabs.AddTab("Map", "Sprites/Planets/planet_1", "tab_map", [map] { map->Show(); }, [map] { map->Hide(); });
+    // The bar reads Ads, Upgrade, Main, Map, Cards, Store from the left as those pages arrive.
     tabs.PlaceBefore("Upgrade", "Main");
 
     auto& game = win.AddComponent<UIGame>();

@@ -22,7 +22,8 @@
 //       .../Cell_<k>/Buy, Produce, CollectXp, Name, Experience (count), Resources (cycle bar),
 //       Time, Price/Text, Locked (Required, Open), IconFrame/LockIcon
 //   UI/Game/Main/LockPanel                     shown over a locked stage: Info, Progress, Open
-//   UI/Game/TabBar/<Tab>                       bottom tabs ("Main" now)
+//   UI/Game/MapPage/Map                        the planet map (UIMap: regions, missions, bubbles)
+//   UI/Game/TabBar/<Tab>                       bottom tabs: Upgrade, Main, Map
 //   UI/Game/Effects                            flying reward icons
 #pragma once
 
@@ -30,13 +31,15 @@
 
 namespace zaridid {
 
+class IRewardedVideo;
 class TopPanel;
 class TabBar;
 class UIGameMiddlePanelController;
 
 class UIGame : public UIBase {
 public:
-    static UIGame& Build(engine::GameObject& root);
+    // `rewardedVideo` plays the map's rewarded bubble (none: that bubble cannot be taken).
+    static UIGame& Build(engine::GameObject& root, IRewardedVideo* rewardedVideo = nullptr);
 
     void BindTo(UICore& ui) override;
 

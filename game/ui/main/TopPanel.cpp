@@ -11,7 +11,10 @@
 #include "game/model/PlayerData.h"
 #include "game/ui/FlyEffect.h"
 #include "game/ui/UICore.h"
+#include "game/ui/Palette.h"
+#include "game/ui/UIGame.h"
 #include "game/ui/Widgets.h"
+#include "game/ui/main/TabBar.h"
 
 namespace zaridid {
 
@@ -98,11 +101,28 @@ TopPanel& TopPanel::Build(GameObject& parent) {
     missions.rect.SetFixed({0, 0}, {0, 0}, {0, 0});
     missions.rect.offsetMin = {660, 132};
     missions.rect.offsetMax = {1048 - 24, 228};
-    Text& caption = Widgets::Label(missions, "Caption", "", 34, "text_secondary", engine::TextAlign::Left);
-    caption.gameObject().rect.Stretch(24, 6, 150, 6);
+    Text& caption = Widgets::Label(missions, "Caption", "", 30, "text_secondary", engine::TextAlign::Left);
+    caption.gameObject().rect.Stretch(24, 4, 150, 46);
     caption.autoSize = true;
-    caption.minFontSize = 22;
-    caption.maxFontSize = 34;
+    caption.minFontSize = 20;
+    caption.maxFontSize = 30;
+    for (int i = 0; i < kIndicators; ++i) {
+        GameObject& dot = missions.CreateChild("Indicator_" + std::to_string(i + 1));
+        dot.rect.SetFixed({0, 0}, {24 + 13 + i * 27.0f, 68}, {22, 22});
+        auto& image = dot.AddComponent<engine::Image>();
+        image.cornerRadius = 11;
+        image.color = Palette::Get("bar_track");
+        image.raycastTarget = false;
+        dot.SetActive(false);
+        p.indicators_[size_t(i)] = &image;
+    }
+    // The missions open the map.
+    auto& open = missions.AddComponent<engine::Button>();
+    open.onClick.Add([] {
+        UICore* ui = Core::UI();
+        if (UIGame* game = ui ? ui->game.Get() : nullptr)
+            if (TabBar* tabs = game->GetTabBar()) tabs->Select("Map");
+    });
     if (Localization* loc = Core::Localizator()) caption.SetText(loc->Get("map_missions_title"));
     else caption.SetText("map_missions_title");
     Text& count = Widgets::Label(missions, "Text", "0/0", 50, "accent_lime", engine::TextAlign::Right);
@@ -183,13 +203,27 @@ void TopPanel::Update(float) {
     }
     // The level and the missions change seldom: their texts are made only then.
     const int finished = int(planet->missions.finishedMissions.size());
-    if (planet->currentLevel == shownLevelNumber_ && finished == shownFinished_) return;
+    const int rewarding = planet->missions.ComplitedButActiveMisssionCount();
+    if (planet->currentLevel == shownLevelNumber_ && finished == shownFinished_ && rewarding == shownRewarding_) return;
+    const bool newlyRewarding = rewarding > shownRewarding_ && shownRewarding_ >= 0;
     shownLevelNumber_ = planet->currentLevel;
     shownFinished_ = finished;
+    shownRewarding_ = rewarding;
     Write(level_.Get(), shownLevel_, std::to_string(planet->currentLevel));
     size_t total = 0;
     if (const GameData* config = Core::GameData()) total = config->Missions.GetMisssionsForLevel(planet->currentLevel).size();
     Write(missions_.Get(), shownMissions_, std::to_string(finished) + "/" + std::to_string(total));
+    // Finished first, then the ones waiting to be claimed, then those still running.
+    int n = finished, c = rewarding;
+    for (int i = 0; i < kIndicators; ++i) {
+        engine::Image* dot = indicators_[size_t(i)];
+        if (!dot) continue;
+        dot->gameObject().SetActive(i < int(total));
+        const char* color = n > 0 ? (--n, "accent_lime") : c > 0 ? (--c, "accent_amber") : nullptr;
+        dot->color = color ? Palette::Get(color) : Palette::Get("text_secondary").WithAlpha(0.35f);
+    }
+    if (newlyRewarding)
+        if (Text* text = missions_.Get()) PulseOnce(*text->gameObject().Parent(), 1.1f, 0.12f);
 }
 
 }  // namespace zaridid

@@ -5,13 +5,16 @@
 //   top.Init();                                      // once the UI is initialised
 //
 // Children: SoftMoney (bar, "Caption"), HardMoney/Text, Experience/Text, Level/Label,
-// Missions/Text, Settings (opens the settings popup, as does Level). Each counter writes its
+// Missions/Text, Missions/Indicator_<i> (one dot per mission of the level: lime when
+// finished, amber when complete and waiting to be claimed, dim while in progress; the
+// Missions panel opens the map), Settings (opens the settings popup, as does Level). Each counter writes its
 // text only when the shown value changes; amounts are read from the displayed balances, so
 // rewards in flight count up when they land. Gems won fly from where the player tapped to
 // the gem counter, which keeps its old amount until the gem lands and then pulses; gems
 // spent (or set by force) show at once.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -48,7 +51,9 @@ private:
     int hardFlights_ = 0;
     // What the counters show, to make their texts only when it changes.
     BigInt shownHardValue_{-1}, shownExperienceValue_{-1};
-    int shownLevelNumber_ = -1, shownFinished_ = -1;
+    int shownLevelNumber_ = -1, shownFinished_ = -1, shownRewarding_ = -1;
+    static constexpr int kIndicators = 8;
+    std::array<engine::Image*, kIndicators> indicators_{};
 
     engine::Handle<engine::Text> soft_, hard_, experience_, level_, missions_;
     engine::Handle<engine::Image> softFill_;

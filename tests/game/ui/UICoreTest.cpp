@@ -75,13 +75,13 @@ TEST_F(UICoreTest, PreInitFindsTheWindowsAndInitPreparesEachOnceInHierarchyOrder
     EXPECT_NE(core_->game.Get(), nullptr);
     EXPECT_EQ(core_->settings.Window(), settings_);
     EXPECT_EQ(core_->settings.Get(), nullptr) << "a stand-in is not the real window type";
-    EXPECT_FALSE(core_->map) << "a window not built yet reads as empty";
+    EXPECT_FALSE(core_->store) << "a window not built yet reads as empty";
     EXPECT_EQ(core_->EventBroadcaster(), &dispatcher_);
     EXPECT_EQ(core_->gameObject().GetScene(), &engine_->Scenes().PersistentScene()) << "survives scene loads";
 
     EXPECT_EQ(StandIn::initOrder, (std::vector<std::string>{"Gameplay", "Settings", "EventOffer", "Reward", "Quit"}));
-    // The stand-ins, the loader, the main screen and the production and upgrades pages it builds.
-    EXPECT_EQ(core_->allUI.size(), 9u);
+    // The stand-ins, the loader, the main screen and the production, upgrades and map pages it builds.
+    EXPECT_EQ(core_->allUI.size(), 10u);
     EXPECT_EQ(core_->allUI.front(), core_->game.Window()) << "sorted by sibling position";
     EXPECT_EQ(core_->backUIs, (std::vector<UIBase*>{settings_, offer_, reward_, quit_}));
 }
