@@ -2,6 +2,8 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Tween.h"
+#include "game/model/PlayerData.h"
+#include "game/services/AudioManager.h"
 #include "game/startup/Core.h"
 
 namespace zaridid {
@@ -45,6 +47,26 @@ bool FlyEffect(const char* pool, engine::GameObject& layer, engine::Vec2 from, e
         });
     engine::Tween::Scale(*fx, 0.8f, shrinkSeconds > 0 ? shrinkSeconds : seconds).SetDelay(delay).SetEase(engine::Ease::OutExpo);
     return true;
+}
+
+ExperienceParticles SplitExperience(const BigInt& value) {
+    if (value.Sign() <= 0) return {};
+    if (value < BigInt(9)) return {int(value.FirstDigits(1)), BigInt(1)};
+    return {5, value / BigInt(5)};
+}
+
+int FlyExperience(engine::GameObject& layer, engine::Vec2 from, engine::Vec2 to, const BigInt& value) {
+    ExperienceParticles p = SplitExperience(value);
+    int flown = 0;
+    for (int i = 0; i < std::min(p.count, 9); ++i) {
+        BigInt each = p.each;
+        bool ok = FlyEffect("ExpEffect", layer, {from.x + float((i % 3) - 1) * 24, from.y}, to, 0.6f, [each] {
+            if (PlayerData* player = Core::Player()) player->AddTempMoney(MoneyType::Experience, each);
+            if (AudioManager* audio = Core::Audio()) audio->PlayUI(UISoundType::ExperienceCollision);
+        }, 0.2f * float(i));
+        flown += ok;
+    }
+    return flown;
 }
 
 }  // namespace zaridid

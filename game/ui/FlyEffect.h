@@ -11,6 +11,8 @@
 // when the pool does not exist or is empty; `landed` is not called then.
 #pragma once
 
+#include "game/numbers/BigInt.h"
+
 #include <functional>
 
 #include "engine/core/Math.h"
@@ -21,6 +23,19 @@ namespace zaridid {
 // `shrinkSeconds` is how long the shrink takes (0: as long as the flight).
 bool FlyEffect(const char* pool, engine::GameObject& layer, engine::Vec2 from, engine::Vec2 to, float seconds,
                std::function<void()> landed = {}, float delay = 0, float shrinkSeconds = 0);
+// Experience as flying particles: below 9, one particle worth 1 per unit (none for 0); from
+// 9 on, five particles worth value ÷ 5 each (what the division leaves appears when the
+// counter realigns with the balance). At most 9 particles.
+struct ExperienceParticles {
+    int count = 0;
+    BigInt each;
+};
+ExperienceParticles SplitExperience(const BigInt& value);
+// Flies the particles of `value` one after another (0.2 s apart) from the experience effect
+// pool; each that lands adds its worth to the displayed experience and plays the collision
+// sound. The real balance is the caller's to credit. Returns how many flew.
+int FlyExperience(engine::GameObject& layer, engine::Vec2 from, engine::Vec2 to, const BigInt& value);
+
 // Any pulse still running on the object is cut short first, so pulses never pile up.
 void PulseOnce(engine::GameObject& obj, float scale, float halfSeconds);
 

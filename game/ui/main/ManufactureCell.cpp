@@ -310,7 +310,9 @@ void UIManufactureCell::OnExperienceButtonClick() {
     if (!data_ || !planet || !(save_ = planet->GetManufacture(data_->id))) return;
     int64_t xp = ManufacturePurchase::CollectExperience(*Core::Player(), *data_, *save_, *planet);
     if (xp == 0) return;
-    Fly("ExpEffect", *collectObj_.Get());
+    // The experience flies as particles; the counter grows as each lands.
+    if (GameObject* layer = fxLayer.Get(); layer && expTarget.Get())
+        FlyExperience(*layer, PixelCentre(*collectObj_.Get()), CounterIconPoint(*expTarget.Get()), BigInt(xp));
     // The flight holds the experience display; it is released after three seconds whether
     // or not an effect could be shown, so the counter never stays frozen.
     // Looked up again when released: a reset of progress may replace the planet meanwhile.
@@ -326,15 +328,6 @@ void UIManufactureCell::OnExperienceButtonClick() {
 }
 
 void UIManufactureCell::Pulse() { PulseOnce(*icon_->gameObject().Parent(), 1.12f, 0.09f); }
-
-void UIManufactureCell::Fly(const char* pool, GameObject& from) {
-    GameObject* layer = fxLayer.Get();
-    GameObject* target = expTarget.Get();
-    if (!layer || !target) return;
-    FlyEffect(pool, *layer, PixelCentre(from), CounterIconPoint(*target), 0.6f, [] {
-        if (AudioManager* audio = Core::Audio()) audio->PlayUI(UISoundType::ExperienceCollision);
-    });
-}
 
 void UIManufactureCell::SetText(Text* text, std::string& shown, const std::string& value) {
     if (!text || shown == value) return;

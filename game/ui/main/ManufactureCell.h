@@ -75,7 +75,6 @@ protected:
 private:
     void Refresh();
     void SetText(engine::Text* text, std::string& shown, const std::string& value);
-    void Fly(const char* pool, engine::GameObject& from);
     // The icon swells once: a purchase or an opening is felt.
     void Pulse();
 

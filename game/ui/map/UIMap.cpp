@@ -376,11 +376,12 @@ void UIMap::Fly(MoneyType money, const BigInt& amount, GameObject& from) {
     else release();
     GameObject* target = top ? (xp ? top->ExperienceTarget() : top->SoftTarget()) : nullptr;
     if (!layer || !target) return;
-    FlyEffect(xp ? GameManager::ExpEffect : GameManager::SoftEffect, *layer, PixelCentre(from), CounterIconPoint(*target),
-              0.7f, [xp] {
-                  if (xp)
-                      if (AudioManager* audio = Core::Audio()) audio->PlayUI(UISoundType::ExperienceCollision);
-              });
+    if (xp) {
+        FlyExperience(*layer, PixelCentre(from), CounterIconPoint(*target), amount);
+        return;
+    }
+    for (int i = 0; i < 3; ++i)
+        FlyEffect(GameManager::SoftEffect, *layer, PixelCentre(from), CounterIconPoint(*target), 0.7f, {}, 0.1f * float(i));
 }
 
 }  // namespace zaridid

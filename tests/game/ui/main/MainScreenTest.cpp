@@ -29,6 +29,7 @@
 #include "game/rules/economy/OfflineIncome.h"
 #include "game/ui/main/StageTabs.h"
 #include "game/ui/moneybox/UIMoneyBox.h"
+#include "game/ui/FlyEffect.h"
 #include "tests/support/GameFixture.h"
 
 using namespace zaridid;
@@ -191,6 +192,37 @@ TEST_F(MainScreenTest, CollectingExperienceSendsItToTheTopPanel) {
     for (int n = 0; n < 60 * 4; ++n) Frame(1.0f / 60);
     EXPECT_EQ(planet_->ExpSyncHoldersCount, 0) << "the flight released the display";
     EXPECT_EQ(UI::TextOf(Get("UI/Game/TopPanel/Experience/Text")), player_->MoneyExperience().ToString());
+}
+
+// The collected experience flies as particles and the counter counts up as they land, not
+// before; what the split leaves shows when the display realigns.
+TEST_F(MainScreenTest, TheExperienceCounterGrowsAsItsParticlesLand) {
+    struct Case {
+        int64_t value;
+        int count;
+        int64_t each;
+    };
+    for (const Case& c : {Case{0, 0, 0}, Case{3, 3, 1}, Case{8, 8, 1}, Case{9, 5, 1}, Case{1000, 5, 200}}) {
+        ExperienceParticles p = SplitExperience(BigInt(c.value));
+        EXPECT_EQ(p.count, c.count) << c.value;
+        if (c.count) EXPECT_EQ(p.each, BigInt(c.each)) << c.value;
+    }
+
+    const ManufactureData& first = FirstOf(1);
+    planet_->GetManufacture(first.id)->SetValue(BigInt(10));
+    Frames(2);
+    const BigInt before = player_->TempMoneyExperience();
+    Click(std::string(kCell1) + "/CollectXp");
+    const int64_t gained = int64_t(first.experienceRewardPerGoal);
+    ASSERT_GT(gained, 0);
+    EXPECT_EQ(player_->TempMoneyExperience(), before) << "nothing shows before a particle lands";
+    std::vector<BigInt> shown;
+    for (int n = 0; n < 60 * 2; ++n) {
+        Frame(1.0f / 60);
+        if (shown.empty() || shown.back() != player_->TempMoneyExperience()) shown.push_back(player_->TempMoneyExperience());
+    }
+    EXPECT_GE(shown.size(), size_t(std::min<int64_t>(gained, 5)) + 1) << "one step per particle";
+    EXPECT_EQ(shown.back(), before + BigInt(gained < 9 ? gained : gained - gained % 5));
 }
 
 TEST_F(MainScreenTest, ANewGameUnderTheScreenIsFollowedNotDangled) {
