@@ -21,9 +21,11 @@
 
 #include "engine/audio/null/NullAudio.h"
 #include "engine/core/Clock.h"
+#include "engine/platform/DeviceInfo.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/null/NullRenderer.h"
 #include "engine/render/sdl/SdlRenderer.h"
+#include "engine/ui/UIDriver.h"
 #include "game/model/PlayerData.h"
 #include "game/runner/GameRunner.h"
 #include "game/startup/Core.h"
@@ -131,6 +133,39 @@ protected:
     double played_ = 0;
     double runStart_ = 0;
     std::unique_ptr<zaridid::GameRunner> run_;
+};
+
+// Pictures for people to look at: skipped unless ZARIDID_UI_SHOTS names a folder; the game
+// starts in a language on the software renderer and Shoot writes <folder>/<lang>-<name>.png.
+class ShotsTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        dir_ = ShotsFolder();
+        if (dir_.empty()) GTEST_SKIP() << "ZARIDID_UI_SHOTS is not set";
+    }
+    void TearDown() override {
+        StopGame();
+        // The language override is process-wide: later tests get the device's own again.
+        engine::DeviceInfo::OverrideLocale("");
+        GameTest::TearDown();
+    }
+    void StartIn(const std::string& lang) {
+        lang_ = lang;
+        engine::DeviceInfo::OverrideLocale(lang);
+        ASSERT_NE(DrawIntoPixels(), nullptr);
+        StartGame();
+    }
+    void Shoot(const std::string& name, int settleFrames = 40) {
+        Frames(settleFrames);  // past every show clip
+        EXPECT_TRUE(sdl_->SavePng(dir_ + "/" + lang_ + "-" + name + ".png"));
+    }
+    static bool Shown(const std::string& path) {
+        engine::GameObject* obj = engine::UIDriver::Find(path);
+        return obj && engine::UIDriver::IsShown(*obj);
+    }
+
+    std::string dir_, lang_;
 };
 
 }  // namespace testing_support

@@ -45,38 +45,16 @@ namespace UI = engine::UIDriver;
 
 namespace {
 
-class ShotSetTest : public testing_support::GameTest {
+class ShotSetTest : public testing_support::ShotsTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        dir_ = ShotsFolder();
-        if (dir_.empty()) GTEST_SKIP() << "ZARIDID_UI_SHOTS is not set";
-    }
-    void TearDown() override {
-        StopGame();
-        // The language override is process-wide: later tests get the device's own again.
-        engine::DeviceInfo::OverrideLocale("");
-        GameTest::TearDown();
-    }
-
     // Starts the real game in a language, on the software renderer.
     void Start(const std::string& lang) {
-        lang_ = lang;
-        engine::DeviceInfo::OverrideLocale(lang);
-        ASSERT_NE(DrawIntoPixels(), nullptr);
-        StartGame();
+        StartIn(lang);
         if (HasFatalFailure() || IsSkipped()) return;
         player_ = player();
         planet_ = planet();
     }
-    void Shoot(int n, const std::string& what) {
-        Frames(40);  // past every show clip
-        EXPECT_TRUE(sdl_->SavePng(dir_ + "/" + lang_ + "-" + std::to_string(n) + "-" + what + ".png"));
-    }
-    bool Shown(const std::string& path) {
-        engine::GameObject* obj = UI::Find(path);
-        return obj && UI::IsShown(*obj);
-    }
+    void Shoot(int n, const std::string& what) { ShotsTest::Shoot(std::to_string(n) + "-" + what); }
     const GameData& Config() { return *Core::GameData(); }
 
     // A player some weeks in: every stage open, every manufacture owned in numbers, stage
@@ -177,7 +155,6 @@ protected:
         Shoot(6, "not-enough-money");
     }
 
-    std::string dir_, lang_;
     PlayerData* player_ = nullptr;
     PlanetSave* planet_ = nullptr;
 };

@@ -21,26 +21,9 @@ namespace UI = engine::UIDriver;
 
 namespace {
 
-class ProgressionShotsTest : public testing_support::GameTest {
+class ProgressionShotsTest : public testing_support::ShotsTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        dir_ = ShotsFolder();
-        if (dir_.empty()) GTEST_SKIP() << "ZARIDID_UI_SHOTS is not set";
-    }
-    void TearDown() override {
-        StopGame();
-        engine::DeviceInfo::OverrideLocale("");
-        GameTest::TearDown();
-    }
-    bool Shown(const std::string& path) {
-        engine::GameObject* obj = UI::Find(path);
-        return obj && UI::IsShown(*obj);
-    }
-    void Shoot(int n, const std::string& what) {
-        Frames(45);  // past every show clip
-        EXPECT_TRUE(sdl_->SavePng(dir_ + "/" + lang_ + "-progress-" + std::to_string(n) + "-" + what + ".png"));
-    }
+    void Shoot(int n, const std::string& what) { ShotsTest::Shoot("progress-" + std::to_string(n) + "-" + what, 45); }
     // Half of every active mission's goal, and the first one done.
     void Progress() {
         auto& active = planet()->missions.activeMissions;
@@ -53,11 +36,8 @@ protected:
     }
 
     void ShootAll(const std::string& lang) {
-        lang_ = lang;
-        engine::DeviceInfo::OverrideLocale(lang);
-        ASSERT_NE(DrawIntoPixels(), nullptr);
         seed_ = 4;
-        StartGame();
+        StartIn(lang);
         if (HasFatalFailure() || IsSkipped()) return;
         PlanetSave& p = *planet();
         p.currentLevel = 4;
@@ -102,8 +82,6 @@ protected:
         }
         Shoot(6, "chest");
     }
-
-    std::string dir_, lang_;
 };
 
 TEST_F(ProgressionShotsTest, English) { ShootAll("en"); }

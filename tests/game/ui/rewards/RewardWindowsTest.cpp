@@ -21,7 +21,7 @@
 #include "game/ui/UICore.h"
 #include "game/ui/rewards/UIRewardDetails.h"
 #include "game/ui/rewards/UIRewardPopup.h"
-#include "tests/support/EconomyFixture.h"
+#include "tests/support/EconomyUiFixture.h"
 #include "tests/support/GameFixture.h"
 
 using namespace zaridid;
@@ -50,10 +50,10 @@ std::shared_ptr<IReward> Cards(double value, Rarity rarity) {
 // Level 1: mission 1 (own 3 of manufacture 101) pays 5 gems and chest 7, mission 2 comes next.
 // Chest 7 holds 40 coins and 10 of stage 1; chest 8 holds 3 gems and card templates of
 // 2 Rare and 0.5 Epic. Without a text table every text reads as its key.
-class RewardWindowsTest : public testing_support::EconomyTest {
+class RewardWindowsTest : public testing_support::EconomyUiTest {
 protected:
     void SetUp() override {
-        EconomyTest::SetUp();
+        EconomyUiTest::SetUp();
         InstallGameData(testing_support::MakeGameData([](GameData& d) {
             using P = ProductType;
             d.Gameplay.minMissionsPerLevelCount = 6;
@@ -72,15 +72,7 @@ protected:
             eight.rewards = {Item(RewardType::MoneyHard, 3), Cards(2, Rarity::Rare), Cards(0.5, Rarity::Epic)};
             d.Chests.chests = {seven, eight};
         }));
-        engine::Input::Get().Reset();
-        engine::EventSystem::Reset();
-        engine_->SetRenderer(&renderer_);
-        engine_->onDraw.Add([](engine::Renderer& r) { engine::Canvas::DrawAll(r, engine::Color::Hex(0x05060F)); });
-        engine::SceneManager::Register("Test", [](engine::Scene&) {});
-        engine_->Scenes().LoadSceneAsync("Test");
-        engine_->Frame(0);
-        GameObject& ui = engine_->Scenes().ActiveScene()->CreateObject("UI");
-        ui.AddComponent<engine::Canvas>();
+        GameObject& ui = *ui_;
         // The popup after the details window, so it draws over it.
         details_ = &UIRewardDetails::Build(ui);
         popup_ = &UIRewardPopup::Build(ui);
@@ -90,15 +82,6 @@ protected:
         Core::SetUI(core_);
         NewGame();
         Frames(1);
-    }
-    void TearDown() override {
-        engine::EventSystem::Reset();
-        engine_->SetRenderer(nullptr);
-        EconomyTest::TearDown();
-    }
-
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine_->Frame(1.0f / 60);
     }
     // Long enough for every show animation of either window.
     void Settle() { Frames(60); }
@@ -125,7 +108,6 @@ protected:
         return *planet().missions.activeMissions.front();
     }
 
-    engine::NullRenderer renderer_{1080, 1920};
     UIDispatcher dispatcher_;
     UICore* core_ = nullptr;
     UIRewardDetails* details_ = nullptr;
