@@ -9,6 +9,7 @@
 #include "game/ui/Palette.h"
 #include "game/ui/UICore.h"
 #include "game/ui/map/UIMap.h"
+#include "tests/game/save/SaveTestSupport.h"
 #include "tests/support/GameFixture.h"
 
 using namespace zaridid;
@@ -22,6 +23,7 @@ class UIMapTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        folder_ = std::make_unique<save_test::TempDataFolder>();
         seed_ = 3;
         StartGame();
         if (HasFatalFailure() || IsSkipped()) return;
@@ -43,6 +45,12 @@ protected:
         engine::GameObject* obj = UI::Find(path);
         return obj ? std::string(UI::TextOf(*obj)) : std::string("<none>");
     }
+    void TearDown() override {
+        StopGame();
+        folder_.reset();
+        GameTest::TearDown();
+    }
+    std::unique_ptr<save_test::TempDataFolder> folder_;
     uint8_t RegionAlpha(int id) {
         return UI::Find(kMap + "/Planet/Region_" + std::to_string(id))->GetComponent<engine::Image>()->color.a;
     }
@@ -91,6 +99,26 @@ TEST_F(UIMapTest, TheActiveMissionIsListedOnItsRegionAndItsClaimPaysAndBringsThe
     EXPECT_EQ(UI::Find("UI/Game/TopPanel/Missions/Indicator_1")->GetComponent<engine::Image>()->color,
               Palette::Get("accent_lime"));
     EXPECT_EQ(Text("UI/Game/TopPanel/Missions/Text"), "1/4");
+}
+
+TEST_F(UIMapTest, ClaimedMissionsAndTheRunningOneComeBackAfterAQuit) {
+    Complete(Active(0));
+    ASSERT_TRUE(MissionRules::Claim(*player(), Active(0).missionSaveId));
+    planet()->GetManufacture(3)->SetValue(BigInt(1));  // mission 2: own two of manufacture 3
+    const std::string id = Active(0).missionSaveId;
+    const int region = Active(0).regionId;
+    StopGame();
+    StartGame();
+    ASSERT_TRUE(UI::Click("UI/Game/TabBar/Map"));
+    Frames(5);
+    EXPECT_EQ(planet()->missions.finishedMissions, std::set<int>({1}));
+    ASSERT_EQ(planet()->missions.activeMissions.size(), 1u);
+    EXPECT_EQ(Active(0).missionSaveId, id) << "the same mission, not a new one";
+    EXPECT_EQ(Active(0).regionId, region);
+    EXPECT_EQ(Text(kMap + "/Missions/Panel_1/Progress/Caption"), "1 / 2");
+    planet()->GetManufacture(3)->SetValue(BigInt(2));
+    Frames(2);
+    EXPECT_TRUE(Shown(kMap + "/Missions/Panel_1/Claim")) << "it listens to its goal again";
 }
 
 TEST_F(UIMapTest, TheNextLevelButtonShowsOnceTheLevelsMissionsAreDone) {
