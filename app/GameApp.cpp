@@ -85,7 +85,7 @@ int RunGame(const Options& options) {
     int status = 0;
     {
         engine::Engine engine;
-        GameRunner run(engine, {.clock = frameClock.get()});
+        GameRunner run(engine, {.renderer = nullptr, .audio = nullptr, .clock = frameClock.get(), .seed = {}});
 
         std::unique_ptr<engine::SdlWindow> window;
         std::unique_ptr<engine::NullRenderer> nullRenderer;
