@@ -15,6 +15,7 @@
 #include "game/model/GameContext.h"
 #include "game/model/PlayerData.h"
 #include "game/numbers/NUtils.h"
+#include "game/rules/cards/ChestRules.h"
 #include "game/rules/cards/RewardGrant.h"
 #include "game/rules/economy/EconomyTick.h"
 #include "game/rules/economy/LevelUp.h"
@@ -22,6 +23,7 @@
 #include "game/rules/economy/ProductionRules.h"
 #include "game/rules/economy/SoftUpgrades.h"
 #include "game/rules/economy/StageUnlock.h"
+#include "game/rules/map/MapBubbles.h"
 #include "game/rules/missions/MissionRules.h"
 
 namespace zaridid::sim {
@@ -33,7 +35,7 @@ constexpr int64_t T = engine::Clock::TICKS_IN_SECOND;
 constexpr int64_t kStart = engine::Clock::UNIX_EPOCH_TICKS + int64_t(1'893'456'000) * T;
 // A run keeps at most this many fault lines: the first ones tell the story.
 constexpr size_t kMaxFaults = 20;
-// Waits at least this long are listed among the milestones.
+// A wait at least this long that is the longest of its level so far is a milestone.
 constexpr double kNotedWaitSec = 120;
 
 int64_t Ticks(double seconds) { return int64_t(std::llround(seconds * double(T))); }
@@ -107,9 +109,13 @@ private:
     bool OpenStages(int64_t now);
     bool CollectExperience();
     bool UpgradeCards();
+    bool BuyStoreChests();
     bool BuyExchangeLevels();
     bool BuyManufactures(int64_t now);
     void TapFinishedCycles(int64_t now);
+    // The map's free bubble, tapped as soon as it shows (not an action that ends a wait:
+    // it comes every minute and a half whatever the economy does).
+    void TapBubble(int64_t now);
 
     // ---- the clock ----
     // The economy up to `now`: first the last whole second of the income period (income is
@@ -133,6 +139,8 @@ private:
     void RefreshCells(int64_t now);
     void CheckAmounts(int64_t now);
     void Note(int64_t now, std::string text);
+    // Notes a wait that ends now when it is long and the longest of the level so far.
+    void NoteWait(int64_t now, double wait);
     PlanetSave& Planet() const { return *player_->PlanetsSave.CurrentPlanet(); }
     double Since(int64_t ticks) const { return Seconds(ticks - kStart); }
 
@@ -143,6 +151,8 @@ private:
     GameContext context_;
     std::unique_ptr<PlayerData> player_;
     EconomyTick tick_;
+    MapBubbles bubbles_;
+    int64_t lastLook_ = kStart;
     Result result_;
 
     int64_t lastActive_ = kStart;
@@ -154,7 +164,6 @@ private:
     // The soft money set aside for each open cell (the model player spreads its coins evenly
     // over the cells and lets each save up for its own price).
     std::vector<std::pair<int, BigInt>> pots_;
-    std::set<int> unlockedSeen_;
     std::set<int> everUnlocked_;
     std::vector<Cell> cells_;
 };
@@ -182,6 +191,7 @@ Result Play::Run() {
         clock_.Set(now);
         TickTo(now);
         RefreshCells(now);
+        TapBubble(now);
         const int levelBefore = Planet().currentLevel;
         const double gap = Seconds(now - lastActive_);
         const bool acted = Look(now);
@@ -190,11 +200,10 @@ Result Play::Run() {
         if (acted) {
             // A level-up wrote the stretch before it into its row and starts the level afresh.
             if (Planet().currentLevel == levelBefore) {
+                NoteWait(now, gap);
                 levelWait_ = std::max(levelWait_, gap);
                 longestWait_ = std::max(longestWait_, gap);
             }
-            if (gap >= kNotedWaitSec)
-                Note(now, fmt::format("nothing to do for {} before this look", FormatPlayTime(gap)));
             lastActive_ = now;
         }
         if (options_.levels > 0 && Planet().currentLevel >= options_.levels) break;
@@ -240,6 +249,12 @@ int64_t Play::NextLook(int64_t now, bool acted) const {
         // Whole looks: the income is paid in whole seconds.
         next = now + std::max<int64_t>(1, int64_t(wait / model_.lookEverySec)) * step;
     }
+    // The free bubble shows once the map time is past its interval since it hid.
+    if (model_.tapsFreeBubbles && Planet().currentLevel >= 3 && !bubbles_.free.active) {
+        const double due = double(data_.Gameplay.mapEventFreeBubbleIntervalSec) -
+                           double(bubbles_.MapTime() - bubbles_.free.timeToHide);
+        next = std::min(next, now + std::max<int64_t>(1, int64_t(std::floor(due)) + 1) * T);
+    }
     const int64_t tapDelay = Ticks(model_.tapDelaySec);
     for (const Cell& cell : cells_)
         if (cell.save->IsProducing() && !Automated(*cell.data, *cell.save))
@@ -265,6 +280,7 @@ bool Play::Look(int64_t now) {
     acted |= CollectExperience();
     ComputeKeeps();
     acted |= UpgradeCards();
+    acted |= BuyStoreChests();
     acted |= BuyExchangeLevels();
     acted |= BuyManufactures(now);
     // A purchase may have completed an Own goal on a count.
@@ -309,6 +325,7 @@ bool Play::LevelUpIfOpen(int64_t now) {
     row.experience = player_->MoneyExperience();
     row.hard = player_->MoneyHard();
     const double idle = Seconds(now - lastActive_);
+    NoteWait(now, idle);
     row.levelWaitSec = std::max(levelWait_, idle);
     row.longestWaitSec = std::max(longestWait_, idle);
     longestWait_ = row.longestWaitSec;
@@ -380,6 +397,25 @@ bool Play::UpgradeCards() {
     return any;
 }
 
+bool Play::BuyStoreChests() {
+    if (!(model_.chestAt > 0)) return false;
+    bool any = false;
+    const int64_t atPerMille = std::llround(model_.chestAt * 1000.0);
+    for (const ChestData& chest : data_.Chests.chests) {
+        const InGamePrice& price = chest.storePrice;
+        if (price.type != ProductType::MoneyExperience || price.value.Sign() <= 0) continue;
+        for (int guard = 0; guard < 64; ++guard) {
+            const BigInt spare = player_->MoneyExperience() - Kept(ProductType::MoneyExperience, 0);
+            if (spare * BigInt(1000) < price.value * BigInt(atPerMille)) break;
+            if (ChestRules::PayForChest(*player_, chest, price) == ChestRules::Payment::NotEnough) break;
+            GrantRewards(*player_, chest.rewards);
+            ++result_.activity.chestsBought;
+            any = true;
+        }
+    }
+    return any;
+}
+
 bool Play::BuyExchangeLevels() {
     bool any = false;
     PlanetSave& planet = Planet();
@@ -430,24 +466,29 @@ bool Play::BuyManufactures(int64_t now) {
         ManufactureSave& save = *cells_[i].save;
         BigInt& pot = pots[i].second;
         if (md.price.empty()) continue;
-        const BigInt discount = ManufacturePurchase::Discount(md, planet);
-        BigInt count(-1);
-        for (const InGamePrice& price : md.price) {
-            const BigInt unit = ManufacturePurchase::ShownPrice(price, discount);
-            BigInt available;
-            if (price.type == ProductType::MoneySoft) {
-                available = std::min(pot, player_->MoneySoft() - Kept(ProductType::MoneySoft, 0));
-            } else {
-                available = Held(price) - Kept(price.type, price.resourceId);
-            }
-            BigInt n = available.Sign() > 0 ? available / unit : BigInt(0);
-            if (count.Sign() < 0 || n < count) count = n;
-            if (count.IsZero()) break;
-        }
-        if (count.Sign() <= 0) continue;
         BigInt least = save.Value() * BigInt(gainPerMille) / BigInt(1000);
         if (least < BigInt(1)) least = BigInt(1);
-        if (count < least) continue;
+        // What each part of the price allows, soft money (the usual limit) first; a part
+        // that cannot pay for the least worthwhile batch ends the cell's turn.
+        const BigInt discount = ManufacturePurchase::Discount(md, planet);
+        const BigInt softSpare = player_->MoneySoft() - Kept(ProductType::MoneySoft, 0);
+        BigInt count(-1);
+        for (int softPass = 1; softPass >= 0 && !count.IsZero(); --softPass) {
+            for (const InGamePrice& price : md.price) {
+                if ((price.type == ProductType::MoneySoft) != (softPass == 1)) continue;
+                const BigInt unit = ManufacturePurchase::ShownPrice(price, discount);
+                const BigInt available = price.type == ProductType::MoneySoft
+                                             ? std::min(pot, softSpare)
+                                             : Held(price) - Kept(price.type, price.resourceId);
+                if (available < unit * least) {
+                    count = BigInt(0);
+                    break;
+                }
+                const BigInt n = available / unit;
+                if (count.Sign() < 0 || n < count) count = n;
+            }
+        }
+        if (count.Sign() <= 0) continue;
 
         const BigInt softBefore = player_->MoneySoft();
         const BigInt bought = BuyExactly(md, save, count);
@@ -487,6 +528,14 @@ BigInt Play::BuyExactly(const ManufactureData& data, ManufactureSave& save, cons
         left -= r.bought;
     }
     return count - left;
+}
+
+void Play::TapBubble(int64_t now) {
+    if (!model_.tapsFreeBubbles) return;
+    bubbles_.Update(Planet(), true, float(Seconds(now - lastLook_)));
+    lastLook_ = now;
+    if (bubbles_.free.active && bubbles_.Tap(bubbles_.free, *player_) == MapBubbles::Tapped::Paid)
+        ++result_.activity.bubblesTapped;
 }
 
 void Play::TapFinishedCycles(int64_t now) {
@@ -564,7 +613,6 @@ BigInt Play::Held(const InGamePrice& price) const {
 void Play::RefreshCells(int64_t now) {
     cells_.clear();
     PlanetSave& planet = Planet();
-    std::set<int> unlocked;
     for (const StageResourceData& stage : data_.StageResources.resources) {
         const StageResourceSave* s = planet.GetStageResources(stage.id);
         if (!s || s->isLocked) continue;
@@ -573,12 +621,9 @@ void Play::RefreshCells(int64_t now) {
             const ManufactureData* md = data_.Manufactures.GetManufactureById(id);
             if (!save || !md || save->isLocked) continue;
             cells_.push_back({md, save});
-            unlocked.insert(id);
-            if (!unlockedSeen_.count(id) && everUnlocked_.insert(id).second)
-                Note(now, fmt::format("manufacture {} opened for the first time", id));
+            if (everUnlocked_.insert(id).second) Note(now, fmt::format("manufacture {} opened for the first time", id));
         }
     }
-    unlockedSeen_ = std::move(unlocked);
 }
 
 void Play::CheckAmounts(int64_t now) {
@@ -599,6 +644,11 @@ void Play::CheckAmounts(int64_t now) {
 
 void Play::Note(int64_t now, std::string text) {
     result_.events.push_back({Since(now), Planet().currentLevel, std::move(text)});
+}
+
+void Play::NoteWait(int64_t now, double wait) {
+    if (wait >= kNotedWaitSec && wait > levelWait_)
+        Note(now, fmt::format("nothing to do for {}, the longest wait of the level so far", FormatPlayTime(wait)));
 }
 
 }  // namespace
@@ -630,11 +680,11 @@ std::string FormatTable(const Result& result, const Options& options) {
     out += fmt::format(
         "stopped at {} of play on level {} ({} into it; longest wait there {}); soft {}, experience {}, gems {}\n"
         "{} looks, {} taps, {} purchases, {} exchange levels, {} stages opened, {} experience collections, "
-        "{} card upgrades, {} missions claimed\n",
+        "{} card upgrades, {} chests bought, {} missions claimed, {} bubbles tapped\n",
         FormatPlayTime(result.playedSec), result.level, FormatPlayTime(result.levelSec),
         FormatPlayTime(result.levelWaitSec), NUtils::FormatMoney(result.soft), NUtils::FormatMoney(result.experience),
         NUtils::FormatMoney(result.hard), a.looks, a.taps, a.purchases, a.exchangeLevels, a.stageOpens,
-        a.experienceCollected, a.cardUpgrades, a.missionsClaimed);
+        a.experienceCollected, a.cardUpgrades, a.chestsBought, a.missionsClaimed, a.bubblesTapped);
     for (const std::string& f : result.faults) out += "FAULT: " + f + "\n";
     return out;
 }

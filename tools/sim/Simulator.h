@@ -39,6 +39,12 @@ struct PlayerModel {
     // An amount an active Own mission or a stage or cell unlock asks for is kept, not spent,
     // once the player holds this share of it.
     double keepFrom = 0.5;
+    // A store chest priced in experience is bought while the experience held is at least
+    // this many times its price (the rest stays for card upgrades); 0: never.
+    double chestAt = 3.0;
+    // The player keeps an eye on the map and taps its free bubble whenever one shows (the
+    // rewarded one wants a video, which this player never watches).
+    bool tapsFreeBubbles = true;
     // With nothing to do, the next look comes after this share of the time idle so far (at
     // least lookEverySec, at most maxIdleStepSec, never after a manual cycle waits for a tap).
     // It bounds how much a measured wait can overshoot the true one.
@@ -78,10 +84,12 @@ struct Activity {
     int64_t stageOpens = 0;
     int64_t experienceCollected = 0;
     int64_t cardUpgrades = 0;
+    int64_t chestsBought = 0;
+    int64_t bubblesTapped = 0;
     int64_t missionsClaimed = 0;
 };
 
-// A timed note of something the player did (Options-independent; Run fills it).
+// A timed note of something that happened in the run.
 struct Event {
     double atSec = 0;
     int level = 0;

@@ -2,12 +2,15 @@
 // tools/sim/README.md and prints, for every planet level, when it was reached.
 //
 //   zaridid_sim [--days D] [--levels N] [--seed S] [--min-gain G] [--data DIR] [--events]
+//               [--no-bubbles] [--no-chests]
 //
 // --days: play time to simulate (default 30); --levels: stop once level N is reached;
 // --seed: the random source of the rules (card draws, mission ids); --min-gain: the share
 // of a manufacture's count a batch must add to be worth buying (default 0.1); --data: the
 // folder holding Data/ (default the source tree's data/); --events: also list the
-// milestones (first purchase, stage and cell openings, missions claimed, level-ups).
+// milestones (first purchase, stage and cell openings, missions claimed, level-ups, long
+// waits); --no-bubbles, --no-chests: the player leaves the map's free bubble, or the
+// experience-priced store chest, alone.
 // Exit status 0, 1 when the run saw a fault (an amount below zero, a rule logging an
 // error), 2 for a bad command line or data that does not load.
 #include <cerrno>
@@ -26,7 +29,8 @@ namespace {
 int Usage(const std::string& why) {
     if (!why.empty()) std::fprintf(stderr, "zaridid_sim: %s\n", why.c_str());
     std::fprintf(stderr,
-                 "usage: zaridid_sim [--days D] [--levels N] [--seed S] [--min-gain G] [--data DIR] [--events]\n");
+                 "usage: zaridid_sim [--days D] [--levels N] [--seed S] [--min-gain G] [--data DIR] [--events]\n"
+                 "                   [--no-bubbles] [--no-chests]\n");
     return 2;
 }
 
@@ -60,6 +64,14 @@ int main(int argc, char** argv) {
         const std::string flag = argv[i];
         if (flag == "--events") {
             events = true;
+            continue;
+        }
+        if (flag == "--no-bubbles") {
+            options.player.tapsFreeBubbles = false;
+            continue;
+        }
+        if (flag == "--no-chests") {
+            options.player.chestAt = 0;
             continue;
         }
         if (i + 1 >= argc) return Usage(flag == "--help" || flag == "-h" ? "" : "missing value after " + flag);
