@@ -36,10 +36,12 @@ bool ParseHex(const std::string& text, engine::Color& out) {
 
 void Load() {
     auto& t = T();
-    t.loaded = true;
     t.colors["white"] = {255, 255, 255, 255};
     auto text = engine::Resources::LoadText("Sprites/palette");
+    // Without the file (a data folder that lacks it, for now) the next use looks again, so
+    // one early miss does not leave every later colour unknown.
     if (!text) return;
+    t.loaded = true;
     auto doc = nlohmann::json::parse(*text, nullptr, false);
     if (!doc.is_object()) {
         engine::Log::Error("palette file is not a JSON object");
