@@ -48,6 +48,8 @@ public:
     static void EndLevelUp();
 
 private:
+    // The window shows with what it is given, never bare.
+    using UIBase::Show;
     void ShowCards();
     void Celebrate();
 

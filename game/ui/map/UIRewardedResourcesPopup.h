@@ -47,6 +47,8 @@ public:
     BigInt totalMoney;
 
 private:
+    // The window shows with what it is given, never bare.
+    using UIBase::Show;
     engine::Image* icon_ = nullptr;
     engine::Text* amount_ = nullptr;
     engine::Text* description_ = nullptr;

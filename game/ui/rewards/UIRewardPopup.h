@@ -54,6 +54,8 @@ public:
     void BackAction() override;
 
 private:
+    // The window shows with what it is given, never bare.
+    using UIBase::Show;
     struct Cell {
         engine::GameObject* root = nullptr;
         engine::Image* icon = nullptr;
