@@ -47,6 +47,12 @@ std::vector<const MissionData*> MissionsData::GetMisssionsForLevel(int levelNumb
     return out;
 }
 
+int MissionsData::CountForLevel(int levelNumber) const {
+    int n = 0;
+    for (const MissionData& m : missions) n += m.level == levelNumber;
+    return n;
+}
+
 const FieldTable<MissionsData>& MissionsData::JsonFields() {
     static const FieldTable<MissionsData> t{{"missions", &MissionsData::missions}};
     return t;

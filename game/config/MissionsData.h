@@ -56,6 +56,8 @@ struct MissionsData {
     const MissionData* GetMission(int id) const;
     // The missions of a level in ascending order (ties keep the sorted order).
     std::vector<const MissionData*> GetMisssionsForLevel(int levelNumber) const;
+    // How many missions the level has, without listing them (screens ask every frame).
+    int CountForLevel(int levelNumber) const;
 
     static const FieldTable<MissionsData>& JsonFields();
 };

@@ -103,6 +103,13 @@ protected:
         const char* dir = std::getenv("ZARIDID_UI_SHOTS");
         return dir ? dir : "";
     }
+    // Draws past every show clip, then writes <ZARIDID_UI_SHOTS>/<file>.png when that folder
+    // is set (after DrawIntoPixels).
+    void ShootIfAsked(const std::string& file, int settleFrames = 40) {
+        Frames(settleFrames);
+        const std::string dir = ShotsFolder();
+        if (!dir.empty() && sdl_) EXPECT_TRUE(sdl_->SavePng(dir + "/" + file + ".png"));
+    }
     // From now on frames draw into pixels at phone size, over the game's dark backdrop
     // (also for a game started later). Null when the software renderer cannot start.
     engine::SdlRenderer* DrawIntoPixels(int width = 540, int height = 960) {

@@ -25,7 +25,7 @@ std::vector<MissionSave*> UpdateLevelMissions(PlanetSave& planet) {
 
 int LevelMissionCount(const PlanetSave& planet) {
     const GameData* data = planet.Context().data;
-    return data ? int(data->Missions.GetMisssionsForLevel(planet.currentLevel).size()) : 0;
+    return data ? data->Missions.CountForLevel(planet.currentLevel) : 0;
 }
 
 bool NextLevelAvailable(const PlanetSave& planet) {

@@ -211,7 +211,7 @@ void TopPanel::Update(float) {
     shownRewarding_ = rewarding;
     Write(level_.Get(), shownLevel_, std::to_string(planet->currentLevel));
     size_t total = 0;
-    if (const GameData* config = Core::GameData()) total = config->Missions.GetMisssionsForLevel(planet->currentLevel).size();
+    if (const GameData* config = Core::GameData()) total = size_t(config->Missions.CountForLevel(planet->currentLevel));
     Write(missions_.Get(), shownMissions_, std::to_string(finished) + "/" + std::to_string(total));
     // Finished first, then the ones waiting to be claimed, then those still running.
     int n = finished, c = rewarding;

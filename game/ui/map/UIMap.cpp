@@ -237,11 +237,7 @@ void UIMap::RefreshRegions() {
         // A region fills in as its mission goes; a done one is solid.
         regions_[size_t(id - 1)]->color.a = uint8_t(255 * (p >= 1 ? 1.0f : 0.9f * p));
     }
-    const bool next = MissionRules::NextLevelAvailable(*planet);
-    const bool canLevelUp = MissionRules::CanLevelUp(*planet);
-    if (GameObject* n = nextLevel_.Get()) {
-        n->SetActive(next && canLevelUp);
-    }
+    if (GameObject* n = nextLevel_.Get()) n->SetActive(MissionRules::CanLevelUp(*planet));
     if (GameObject* d = allDone_.Get())
         d->SetActive(planet->currentLevel >= LevelUp::kMaxLevel && planet->missions.activeMissions.empty());
 }
@@ -265,23 +261,24 @@ void UIMap::RefreshSlots() {
             if (mission && mission->regionId > 0) PlaceOnRegion(*marker, mission->regionId, {0, -kMarker * 0.37f});
         }
         if (!mission) {
-            s.mission = nullptr;
+            s.shownId.clear();
             continue;
         }
-        if (s.mission != mission) {
-            s.mission = mission;
+        // By save id: a new mission may take the memory of the one it replaces.
+        const bool changed = s.shownId != mission->missionSaveId;
+        if (changed) {
+            s.shownId = mission->missionSaveId;
             s.icon->sprite = MissionSprite(*mission);
             s.goal->SetText(mission->GetMissionGoalName());
-            s.shownCaption.clear();
         }
+        // The bar and its text change with the progress only.
+        if (!changed && mission->Value() == s.shownValue) continue;
+        s.shownValue = mission->Value();
         const float progress = mission->GetMissionProgress();
         s.fill->fillAmount = progress;
         const BigInt goal = mission->goalsData.empty() ? BigInt(1) : mission->goalsData.front().value;
-        std::string caption = NUtils::FormatMoney(std::min(mission->Value(), goal)) + " / " + NUtils::FormatMoney(goal);
-        if (caption != s.shownCaption && s.caption) {
-            s.shownCaption = caption;
-            s.caption->SetText(caption);
-        }
+        if (s.caption)
+            s.caption->SetText(NUtils::FormatMoney(std::min(s.shownValue, goal)) + " / " + NUtils::FormatMoney(goal));
         s.claim->gameObject().SetActive(progress >= 1.0f);
     }
 }

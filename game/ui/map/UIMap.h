@@ -80,8 +80,8 @@ private:
         engine::Button* claim = nullptr;
         engine::Handle<engine::GameObject> placeholder;
         // What the slot shows now, so its texts are made only when it changes.
-        const MissionSave* mission = nullptr;
-        std::string shownCaption;
+        std::string shownId;
+        BigInt shownValue;
     };
     struct Bubble {
         engine::Handle<engine::GameObject> root;

@@ -385,14 +385,7 @@ protected:
         ASSERT_NE(DrawIntoPixels(), nullptr);
         StartGame();
     }
-    // Draws past the show clip and writes the picture when asked to.
-    void Shoot(const char* name) {
-        Frames(40);
-        const std::string dir = ShotsFolder();
-        if (!dir.empty()) {
-            EXPECT_TRUE(sdl_->SavePng(dir + "/levelup-" + name + ".png"));
-        }
-    }
+    void Shoot(const char* name) { ShootIfAsked(std::string("levelup-") + name); }
     UICore& ui() { return *Core::UI(); }
     const ChestData* LevelChest() {
         const GameData* d = Core::GameData();

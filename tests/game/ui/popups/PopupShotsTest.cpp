@@ -27,12 +27,7 @@ protected:
         ASSERT_NE(DrawIntoPixels(), nullptr);
         StartGame();
     }
-    // Draws past the show clip and writes the picture when asked to.
-    void Shoot(const char* name) {
-        Frames(40);
-        const std::string dir = ShotsFolder();
-        if (!dir.empty()) EXPECT_TRUE(sdl_->SavePng(dir + "/popup-" + name + ".png"));
-    }
+    void Shoot(const char* name) { ShootIfAsked(std::string("popup-") + name); }
     UICore& ui() { return *Core::UI(); }
     std::string Text(const char* path) {
         engine::GameObject* obj = UI::Find(path);

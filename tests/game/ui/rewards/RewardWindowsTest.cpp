@@ -482,13 +482,7 @@ protected:
         if (!details_) details_ = &UIRewardDetails::Build(*root);
         if (!popup_) popup_ = &UIRewardPopup::Build(*root);
     }
-    void Shoot(const std::string& name) {
-        Frames(60);
-        const std::string dir = ShotsFolder();
-        if (!dir.empty()) {
-            EXPECT_TRUE(sdl_->SavePng(dir + "/rewards-" + prefix_ + name + ".png"));
-        }
-    }
+    void Shoot(const std::string& name) { ShootIfAsked("rewards-" + prefix_ + name, 60); }
     const CardData& RarestCard() const {
         const CardData* card = &Core::GameData()->Cards.cards.front();
         for (const CardData& c : Core::GameData()->Cards.cards)
