@@ -108,7 +108,9 @@ protected:
     void ShootIfAsked(const std::string& file, int settleFrames = 40) {
         Frames(settleFrames);
         const std::string dir = ShotsFolder();
-        if (!dir.empty() && sdl_) EXPECT_TRUE(sdl_->SavePng(dir + "/" + file + ".png"));
+        if (!dir.empty() && sdl_) {
+            EXPECT_TRUE(sdl_->SavePng(dir + "/" + file + ".png"));
+        }
     }
     // From now on frames draw into pixels at phone size, over the game's dark backdrop
     // (also for a game started later). Null when the software renderer cannot start.
@@ -119,6 +121,20 @@ protected:
         if (!engine_) engine_ = std::make_unique<engine::Engine>();
         engine_->SetRenderer(renderer_);  // the run draws the windows over the backdrop
         return sdl_.get();
+    }
+
+    // Whether the object at `path` exists and is shown.
+    static bool Shown(const std::string& path) {
+        engine::GameObject* obj = engine::UIDriver::Find(path);
+        return obj && engine::UIDriver::IsShown(*obj);
+    }
+    // Taps a button only when a player could: it is shown, on top and enabled.
+    static bool TapAsPlayer(const std::string& path) {
+        engine::GameObject* obj = engine::UIDriver::Find(path);
+        if (!obj || !engine::UIDriver::IsShown(*obj) || !engine::UIDriver::IsReachable(*obj) ||
+            !engine::UIDriver::IsInteractable(*obj))
+            return false;
+        return engine::UIDriver::Click(path);
     }
 
     zaridid::PlayerData* player() const { return zaridid::Core::Player(); }
@@ -166,10 +182,6 @@ protected:
     void Shoot(const std::string& name, int settleFrames = 40) {
         Frames(settleFrames);  // past every show clip
         EXPECT_TRUE(sdl_->SavePng(dir_ + "/" + lang_ + "-" + name + ".png"));
-    }
-    static bool Shown(const std::string& path) {
-        engine::GameObject* obj = engine::UIDriver::Find(path);
-        return obj && engine::UIDriver::IsShown(*obj);
     }
 
     std::string dir_, lang_;

@@ -51,12 +51,6 @@ protected:
     PlanetSave& planet() { return *GameTest::planet(); }
     const GameData& config() { return *Core::GameData(); }
 
-    // Taps a button when a player could: it is shown, on top and enabled.
-    bool Tap(const std::string& path) {
-        engine::GameObject* obj = UI::Find(path);
-        if (!obj || !UI::IsShown(*obj) || !UI::IsReachable(*obj) || !UI::IsInteractable(*obj)) return false;
-        return UI::Click(path);
-    }
 
     // ---- the ledger: what the rules make of the cycles that end in one frame ----
     struct Snapshot {
@@ -128,12 +122,12 @@ protected:
 
             Snapshot before = Take();
             int pending = m.GetReachedExperienceLevel() - m.experienceLevel;
-            if (Tap(cell + "/CollectXp")) {
+            if (TapAsPlayer(cell + "/CollectXp")) {
                 EXPECT_EQ(player().MoneyExperience() - before.xp, BigInt(int64_t(pending) * d.experienceRewardPerGoal));
                 ++collected_;
             }
             before = Take();
-            if (Tap(cell + "/Buy")) {
+            if (TapAsPlayer(cell + "/Buy")) {
                 // The quantity button stays at x1: one unit for its listed price.
                 BigInt bought = m.Value() - before.counts[d.id];
                 EXPECT_EQ(bought, BigInt(1)) << d.id;
@@ -152,7 +146,7 @@ protected:
                 for (const auto& [id, c] : counts) EXPECT_EQ(after.counts[id], c) << "manufacture " << id << " after buying " << d.id;
                 ++bought_;
             }
-            if (Tap(cell + "/Produce")) {
+            if (TapAsPlayer(cell + "/Produce")) {
                 EXPECT_TRUE(m.IsProducing()) << d.id;
                 ++produced_;
             }
@@ -196,28 +190,29 @@ TEST_F(FirstSessionTest, TenMinutesOfTapsThenTwoHoursAwayAndTheMoneyBox) {
     ASSERT_GE(planet().GetStageResources(1)->Value(), firstExchange) << "the first exchange level in reach";
 
     // The upgrades page: one exchange level of stage 1 doubles its soft income.
-    ASSERT_TRUE(Tap("UI/Game/TabBar/Upgrade"));
+    ASSERT_TRUE(TapAsPlayer("UI/Game/TabBar/Upgrade"));
     Frames(20);
     const int64_t incomeBefore = planet().currentSoftPerSecond;
     Snapshot before = Take();
-    ASSERT_TRUE(Tap("UI/Game/UpgradesPage/SoftUpgrades/List/Content/Cell1/Buy"));
+    ASSERT_TRUE(TapAsPlayer("UI/Game/UpgradesPage/SoftUpgrades/List/Content/Cell1/Buy"));
     EXPECT_EQ(planet().GetStageResources(1)->currentGoalIndex, 2);
     EXPECT_EQ(Take().stage1, before.stage1 - firstExchange);
     Frames(20);
     EXPECT_EQ(planet().currentSoftPerSecond, 2 * incomeBefore);
-    ASSERT_TRUE(Tap("UI/Game/TabBar/Main"));
+    ASSERT_TRUE(TapAsPlayer("UI/Game/TabBar/Main"));
     Frames(20);
 
-    // Stage 2 comes with the second level-up, which the map gives; until that screen
-    // exists the level is set here, and the rest is taps again: play on until stage 2's
-    // lock panel asks for what stage 1 holds, then open it.
+    // Stage 2 comes with the second level-up. The way there through the map is
+    // ProgressionSessionTest's; this ledger keeps to stage 1's economy, so the level is set
+    // here and the rest is taps again: play on until stage 2's lock panel asks for what
+    // stage 1 holds, then open it.
     planet().currentLevel = 3;
     Play(60, 1);
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(Tap("UI/Game/Main/StageTabs/Stage2"));
+    ASSERT_TRUE(TapAsPlayer("UI/Game/Main/StageTabs/Stage2"));
     Frames(20);
     ASSERT_TRUE(UI::IsShown(*UI::Find("UI/Game/Main/LockPanel")));
-    ASSERT_TRUE(Tap("UI/Game/Main/StageTabs/Stage1"));
+    ASSERT_TRUE(TapAsPlayer("UI/Game/Main/StageTabs/Stage1"));
     const InGamePrice& unlock =
         *StageUnlock::UnlockPrice(*config().StageResources.GetStageResourceById(2), config().Manufactures);
     ASSERT_EQ(unlock.type, ProductType::StageResource);
@@ -225,10 +220,10 @@ TEST_F(FirstSessionTest, TenMinutesOfTapsThenTwoHoursAwayAndTheMoneyBox) {
     Play(2400, 1, [&] { return planet().GetStageResources(1)->Value() >= unlock.value; });
     if (HasFatalFailure()) return;
     std::printf("[session] stage 2 affordable after %.0f s of play\n", played_);
-    ASSERT_TRUE(Tap("UI/Game/Main/StageTabs/Stage2"));
+    ASSERT_TRUE(TapAsPlayer("UI/Game/Main/StageTabs/Stage2"));
     Frames(20);
     before = Take();
-    ASSERT_TRUE(Tap("UI/Game/Main/LockPanel/Open")) << "stage 1 holds " << before.stage1.ToString();
+    ASSERT_TRUE(TapAsPlayer("UI/Game/Main/LockPanel/Open")) << "stage 1 holds " << before.stage1.ToString();
     EXPECT_FALSE(planet().GetStageResources(2)->isLocked);
     EXPECT_EQ(Take().stage1, before.stage1) << "opening a stage spends nothing";
     Frames(40);
@@ -270,7 +265,7 @@ TEST_F(FirstSessionTest, TenMinutesOfTapsThenTwoHoursAwayAndTheMoneyBox) {
     const BigInt offered = BigInt(int64_t(float(period * float(perSecond)) * float(away)));
     EXPECT_EQ(UI::TextOf(*UI::Find("UI/MoneyBox/Frame/Content/Reward/Amount")), NUtils::FormatMoney(offered));
     BigInt soft = player().MoneySoft();
-    ASSERT_TRUE(Tap("UI/MoneyBox/Frame/Content/Take"));
+    ASSERT_TRUE(TapAsPlayer("UI/MoneyBox/Frame/Content/Take"));
     EXPECT_EQ(player().MoneySoft() - soft, offered);
     Frames(40);
     EXPECT_FALSE(UI::IsShown(*UI::Find("UI/MoneyBox")));

@@ -17,11 +17,6 @@ namespace {
 
 class GameRunnerTest : public testing_support::GameTest {
 protected:
-    bool Tap(const std::string& path) {
-        engine::GameObject* obj = UI::Find(path);
-        if (!obj || !UI::IsShown(*obj) || !UI::IsReachable(*obj) || !UI::IsInteractable(*obj)) return false;
-        return UI::Click(path);
-    }
 
     // A launch on an empty data folder and fresh preferences, a minute of taps on the first
     // cells, a quit (which saves): the save file as it is on disk.
@@ -39,10 +34,10 @@ protected:
                 Frame(0.1f);
                 continue;
             }
-            if (frame % 7 == 0) *taps += Tap(cell + "0/Produce");
-            if (frame % 50 == 0) *taps += Tap(cell + "0/Buy");
-            if (frame % 45 == 0) *taps += Tap(cell + "0/CollectXp");
-            if (frame % 60 == 0) *taps += Tap(cell + "1/Produce");
+            if (frame % 7 == 0) *taps += TapAsPlayer(cell + "0/Produce");
+            if (frame % 50 == 0) *taps += TapAsPlayer(cell + "0/Buy");
+            if (frame % 45 == 0) *taps += TapAsPlayer(cell + "0/CollectXp");
+            if (frame % 60 == 0) *taps += TapAsPlayer(cell + "1/Produce");
             Frame(0.1f);
         }
         StopGame();

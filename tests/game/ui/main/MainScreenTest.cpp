@@ -205,7 +205,9 @@ TEST_F(MainScreenTest, TheExperienceCounterGrowsAsItsParticlesLand) {
     for (const Case& c : {Case{0, 0, 0}, Case{3, 3, 1}, Case{8, 8, 1}, Case{9, 5, 1}, Case{1000, 5, 200}}) {
         ExperienceParticles p = SplitExperience(BigInt(c.value));
         EXPECT_EQ(p.count, c.count) << c.value;
-        if (c.count) EXPECT_EQ(p.each, BigInt(c.each)) << c.value;
+        if (c.count) {
+            EXPECT_EQ(p.each, BigInt(c.each)) << c.value;
+        }
     }
 
     const ManufactureData& first = FirstOf(1);
