@@ -4,12 +4,16 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/startup/Core.h"
-#include "game/rules/ads/RewardedVideoStandIn.h"
 #include "game/ui/GameManager.h"
 #include "game/startup/ResetProcess.h"
 #include "game/startup/ScenesLoader.h"
 #include "game/services/AttributionManager.h"
+#include "game/services/RemoteSettingsManager.h"
 #include "game/ui/UICore.h"
+#include "game/ui/ads/UIAdWindow.h"
+#include "game/ui/ads/UIAdsBoosterWindow.h"
+#include "game/ui/ads/UIAdsLoading.h"
+#include "game/ui/ads/UIFirstInterstitialPopup.h"
 #include "game/ui/UIGame.h"
 #include "game/ui/moneybox/UIMoneyBox.h"
 #include "game/ui/UILoader.h"
@@ -21,6 +25,7 @@
 #include "game/ui/popups/UINotEnoughMoney.h"
 #include "game/ui/popups/UIResourceExchangePopup.h"
 #include "game/ui/settings/UISettingsPopup.h"
+#include "game/ui/store/UITestPurchase.h"
 
 namespace zaridid {
 
@@ -55,9 +60,11 @@ void BuildPreload(engine::Scene& scene) {
 
     engine::GameObject& ui = scene.CreateObject("UI");
     ui.AddComponent<engine::Canvas>();
-    // Until the advertising layer lands, the rewarded videos are the stand-in's.
-    auto& video = ui.AddComponent<RewardedVideoStandIn>();
-    UIGame::Build(ui, &video);
+    // Every rewarded video goes through the ads loading window (built below, drawn above
+    // the popups that ask for one).
+    UIAdsLoading& video = UIAdsLoading::Build(ui);
+    UIGame& game = UIGame::Build(ui, &video);
+    UIAdsBoosterWindow::Build(game);
     // The popups the screens open; each starts hidden and binds to its UICore field. Later
     // ones draw over earlier ones: the reward popup over the level-up and details windows.
     UISettingsPopup::Build(ui);
@@ -69,10 +76,17 @@ void BuildPreload(engine::Scene& scene) {
     UIRewardPopup::Build(ui);
     UINotEnoughMoney::Build(ui);
     BuildMoneyBox(ui, &video);
+    UIFirstInterstitialPopup::Build(ui);
+    // Over every window that sells something.
+    UITestPurchase::Build(ui);
+    video.gameObject().SetSiblingIndex(SIZE_MAX);
+    UIAdWindow::Build(ui);
     UILoader::Build(ui);
     ui.AddComponent<UICore>();
 
     scene.CreateObject("AttributionManager").AddComponent<AttributionManager>();
+    // The remote advertising settings: the defaults now, the data folder's file a frame later.
+    scene.CreateObject("RemoteSettingsManager").AddComponent<RemoteSettingsManager>();
 }
 
 void BuildGame(engine::Scene& scene) { scene.CreateObject("GameManager").AddComponent<GameManager>(); }

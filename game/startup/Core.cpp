@@ -1,19 +1,29 @@
 #include "game/startup/Core.h"
 
+#include <nlohmann/json.hpp>
+
+#include <optional>
 #include <random>
 
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routines.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Resources.h"
 #include "engine/platform/Screen.h"
 #include "game/rules/ads/AdQualityInitializer.h"
 #include "game/rules/ads/AdsMediationManager.h"
 #include "game/rules/ads/BannerManager.h"
 #include "game/rules/ads/PeriodicAds.h"
+#include "game/rules/ads/SimulatedAdNetwork.h"
 #include "game/rules/cards/RewardSpriteProvider.h"
 #include "game/config/ConfigError.h"
 #include "game/config/GameData.h"
 #include "game/config/GameSettings.h"
 #include "game/services/AuthManager.h"
+#include "game/services/RemoteSettingsManager.h"
 #include "game/startup/PoolController.h"
 #include "game/startup/ScenesLoader.h"
 #include "game/startup/ScreensRoot.h"
@@ -50,6 +60,7 @@ struct Registry {
     Handle<AudioManager> Audio;
     Handle<TimeManager> Time;
     Handle<AdsMediationManager> Ads;
+    Handle<SimulatedAdNetwork> AdNetwork;
     Handle<TimersManager> Timers;
     Handle<Localization> Localizator;
     Handle<zaridid::PeriodicAds> PeriodicAds;
@@ -95,6 +106,49 @@ Registry& R() {
     }();
     return *registry;
 }
+
+// The mediation's unit ids and key: settings, in the asset "Configs/Ads".
+void ReadAdUnits(AdsMediationManager& ads) {
+    const auto file = engine::Resources::FindFile("Configs/Ads", {".json"});
+    std::optional<std::string> text = file ? engine::Files::ReadText(*file, 1u << 20) : std::nullopt;
+    if (!text) {
+        Log::Error("[Ads] no Configs/Ads: the mediation has no units");
+        return;
+    }
+    try {
+        const nlohmann::json j = nlohmann::json::parse(*text);
+        ads.sdkKey = j.value("sdkKey", std::string());
+        ads.interstitialAdUnitId = j.value("interstitialAdUnitId", std::string());
+        ads.bannerAdUnitId = j.value("bannerAdUnitId", std::string());
+        ads.rewardedAdUnitId = j.value("rewardedAdUnitId", std::vector<std::string>());
+    } catch (const std::exception& e) {
+        Log::Error("[Ads] Configs/Ads is not valid: {}", e.what());
+    }
+}
+
+int RemoteDefaultTimeout() { return RemoteSettingsManager::RemoteConfigs().defaultTimeout; }
+
+// Sound goes quiet while an advertisement plays and comes back as it was.
+void MuteForAdvertisement(bool muted) {
+    static bool quiet = false;
+    static float music = 1, sounds = 1;
+    engine::AudioMixer* mixer = engine::Engine::Exists() ? engine::Engine::Get().Audio() : nullptr;
+    if (!mixer || muted == quiet) return;
+    quiet = muted;
+    if (muted) {
+        music = mixer->Volume(engine::AudioGroup::Music);
+        sounds = mixer->Volume(engine::AudioGroup::Sounds);
+        mixer->SetVolume(engine::AudioGroup::Music, 0);
+        mixer->SetVolume(engine::AudioGroup::Sounds, 0);
+    } else {
+        mixer->SetVolume(engine::AudioGroup::Music, music);
+        mixer->SetVolume(engine::AudioGroup::Sounds, sounds);
+    }
+}
+bool TutorialShowing() { return Core::Screens() && Core::Screens()->TutorialShowing(); }
+void OpenFirstInterstitialPopup() {
+    if (Core::Screens()) Core::Screens()->OpenFirstInterstitialPopup();
+}
 }  // namespace
 
 Core::Core() { R(); }
@@ -108,6 +162,7 @@ UserDataManager* Core::UserDataManager() { return R().UserDataManager.Get(); }
 AudioManager* Core::Audio() { return R().Audio.Get(); }
 TimeManager* Core::Time() { return R().Time.Get(); }
 AdsMediationManager* Core::Ads() { return R().Ads.Get(); }
+SimulatedAdNetwork* Core::AdNetwork() { return R().AdNetwork.Get(); }
 TimersManager* Core::Timers() { return R().Timers.Get(); }
 Localization* Core::Localizator() { return R().Localizator.Get(); }
 PeriodicAds* Core::PeriodicAds() { return R().PeriodicAds.Get(); }
@@ -249,19 +304,41 @@ void Core::PreloadStep() {
     r.Time = CreateInstance<TimeManager>();
     SetTime(r.Time.Get());
     Step("TimeManager");
+    r.AdNetwork = CreateInstance<SimulatedAdNetwork>();
+    r.AdNetwork->settings = SimulatedAdNetwork::ReadSettings(engine::DataFolder::File("ad_network.json"));
     r.Ads = CreateInstance<AdsMediationManager>();
+    r.Ads->SetNetwork(r.AdNetwork.Get());
+    ReadAdUnits(*r.Ads.Get());
+    r.Ads->setMuted = MuteForAdvertisement;
+    engine::Engine::Get().onPause.Add([](bool paused) {
+        if (AdsMediationManager* ads = Core::Ads()) ads->OnApplicationPause(paused);
+    });
     Step("AdsMediationManager");
     r.Timers = CreateInstance<TimersManager>();
     Step("TimersManager");
     r.PeriodicAds = CreateInstance<zaridid::PeriodicAds>();
+    r.PeriodicAds->Bind({.mediation = r.Ads.Get(),
+                         .player = [] { return Core::Player(); },
+                         .defaultTimeout = [] { return RemoteDefaultTimeout(); },
+                         .inGameScene = [] { return Core::Initialized(); },
+                         .tutorialShowing = [] { return TutorialShowing(); },
+                         .openFirstInterstitialPopup = [] { OpenFirstInterstitialPopup(); }});
     Step("PeriodicAds");
     r.Analytics = CreateInstance<AnalyticsManager>();
     r.context.analytics = r.Analytics;
+    r.Ads->analytics = r.Analytics.Get();
+    r.Analytics->SetGroupNameSource([] { return RemoteSettingsManager::RemoteConfigs().groupName; });
     Step("AnalyticsManager");
     r.Attribution = engine::Engine::Get().Scenes().FindObjectOfType<AttributionManager>(true);
     if (!r.Attribution) Log::Error("[!!!] no AttributionManager in the loaded scenes");
+    r.Ads->attributionWatched = [] {
+        if (AttributionManager* a = Core::Attribution()) a->TrackAdWatched();
+    };
     Step("AttributionManager");
     r.Banner = CreateInstance<BannerManager>();
+    r.Banner->Bind({.mediation = r.Ads.Get(),
+                    .player = [] { return Core::Player(); },
+                    .popupShowing = [] { return Core::Screens() && Core::Screens()->PopupShowing(); }});
     Step("BannerManager");
     r.Notifications = CreateInstance<NotificationsManager>();
     Step("NotificationsManager");
@@ -306,7 +383,7 @@ void Core::onGameSceneLoaded() {
     R().Initialized = true;
     Audio()->PlayLobbyTheme();
     ConsentFlow::TryShow();
-    Banner()->SetBannerActive(true);
+    Banner()->Activate();
     PeriodicAds()->OnGameStarted();
     Step("Game loaded");
 }

@@ -49,6 +49,7 @@ class GameData;
 class GameSettings;
 class LocalSettings;
 class OffersConfig;
+class SimulatedAdNetwork;
 class PoolController;
 
 class Core : public engine::Component {
@@ -72,6 +73,8 @@ public:
     static AudioManager* Audio();
     static TimeManager* Time();
     static AdsMediationManager* Ads();
+    // The ad network the mediation talks to: the simulated one.
+    static SimulatedAdNetwork* AdNetwork();
     static TimersManager* Timers();
     static Localization* Localizator();
     static class PeriodicAds* PeriodicAds();

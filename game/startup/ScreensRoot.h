@@ -23,6 +23,12 @@ public:
     // The loading screen fills its bar and goes when the Game scene is in.
     virtual void LoadingComplete() = 0;
     virtual void ShowGame() = 0;
+    // What the periodic interstitial asks of the windows: whether a tutorial window is on
+    // screen, and the popup that stands in for a planet's first interstitial.
+    virtual bool TutorialShowing() const { return false; }
+    // A popup is open (the banner keeps out of its way).
+    virtual bool PopupShowing() const { return false; }
+    virtual void OpenFirstInterstitialPopup() {}
 };
 
 }  // namespace zaridid

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "game/startup/Core.h"
+#include "game/rules/ads/PeriodicAds.h"
 #include "game/ui/UIBase.h"
 #include "game/ui/UIGame.h"
 #include "game/ui/UILoader.h"
@@ -87,7 +88,8 @@ bool UICore::IsPopupShowing() const {
                               loader.Window(),
                               quit.Window(),
                               instagramReward.Window(),
-                              adsLoading.Window()};
+                              adsLoading.Window(),
+                              testPurchase.Window()};
     return std::any_of(std::begin(popups), std::end(popups), Shown);
 }
 
@@ -110,6 +112,24 @@ void UICore::BackKey() {
 
 void UICore::Update(float) {
     if (engine::Input::Get().BackPressed()) BackKey();
+}
+
+}  // namespace zaridid
+
+namespace zaridid {
+
+bool UICore::TutorialShowing() const {
+    const UIBase* t = tutorial.Window();
+    return t && t->Active();
+}
+
+void UICore::OpenFirstInterstitialPopup() {
+    if (UIBase* popup = firstInterstitialOfferPopup.Window()) {
+        popup->Show();
+        return;
+    }
+    // Without the offer popup the first interstitial is an ordinary one.
+    if (PeriodicAds* ads = Core::PeriodicAds()) ads->ShowInterstitial("firstInterstitialOffer");
 }
 
 }  // namespace zaridid

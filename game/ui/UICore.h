@@ -53,6 +53,8 @@ class UIQuit;
 class UIReset;
 class UIInstagramReward;
 class UIAdsLoading;
+class UITestPurchase;
+class UIAdWindow;
 
 enum class UIState { Loading = 0, Game = 1, BankSoft = 2, BankHard = 3, Boosters = 4, Map = 5 };
 
@@ -121,6 +123,8 @@ public:
     WindowSlot<UIReset> reset;
     WindowSlot<UIInstagramReward> instagramReward;
     WindowSlot<UIAdsLoading> adsLoading;
+    WindowSlot<UITestPurchase> testPurchase;
+    WindowSlot<UIAdWindow> adWindow;
     // Every window under the root, and those the back key may close (valid while the
     // windows live: they are made once and never destroyed).
     std::vector<UIBase*> allUI;
@@ -136,6 +140,9 @@ public:
     void ShowLoading() override { SetState(UIState::Loading); }
     void LoadingComplete() override;
     void ShowGame() override { SetState(UIState::Game); }
+    bool TutorialShowing() const override;
+    bool PopupShowing() const override { return IsPopupShowing(); }
+    void OpenFirstInterstitialPopup() override;
     void PreLobbyInit() {}
     void SetState(UIState state);
     bool IsPopupShowing() const;

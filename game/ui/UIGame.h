@@ -23,7 +23,8 @@
 //       Time, Price/Text, Locked (Required, Open), IconFrame/LockIcon
 //   UI/Game/Main/LockPanel                     shown over a locked stage: Info, Progress, Open
 //   UI/Game/MapPage/Map                        the planet map (UIMap: regions, missions, bubbles)
-//   UI/Game/TabBar/<Tab>                       bottom tabs: Upgrade, Main, Map
+//   UI/Game/TabBar/<Tab>                       bottom tabs: Ads, Upgrade, Main, Map
+//   UI/Game/AdsPage/AdsBooster                 the Ads tab's page (UIAdsBoosterWindow)
 //   UI/Game/Effects                            flying reward icons
 #pragma once
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/numbers/NUtils.h"
 #include "game/rules/ads/RewardedVideoStandIn.h"
+#include "game/ui/ads/RewardedAdsBtn.h"
 #include "game/ui/UICore.h"
 #include "game/ui/Widgets.h"
 #include "game/ui/popups/PopupText.h"
@@ -46,6 +47,7 @@ UIRewardedResourcesPopup& UIRewardedResourcesPopup::Build(engine::GameObject& ro
     w.amount_ = &amount;
     w.description_ = &desc;
     w.take_ = &take;
+    w.cooldown_ = &RewardedAdsBtn::Attach(take);
     w.rewardedVideo = video;
     take.onClick.Add([p = &w] { p->OnTake(); });
     return w;
@@ -60,7 +62,8 @@ void UIRewardedResourcesPopup::Show(MoneyType type, const BigInt& value) {
     icon_->sprite = xp ? "Sprites/Icons/experience" : "Sprites/Icons/soft_big";
     amount_->SetText(xp ? value.ToString() : NUtils::FormatMoney(value));
     description_->SetText(popups::Localized(xp ? "bubble_free_mutagens_text" : "bubble_free_bacteria_text"));
-    take_->SetInteractable(rewardedVideo != nullptr);
+    cooldown_->interactable = rewardedVideo != nullptr;
+    take_->SetInteractable(cooldown_->interactable && RewardedAdsBtn::SecondsLeft() == 0);
     UIBase::Show();
 }
 

@@ -29,6 +29,7 @@ class Text;
 namespace zaridid {
 
 class IRewardedVideo;
+class RewardedAdsBtn;
 
 class UIRewardedResourcesPopup : public UIBase {
 public:
@@ -53,6 +54,7 @@ private:
     engine::Text* amount_ = nullptr;
     engine::Text* description_ = nullptr;
     engine::Button* take_ = nullptr;
+    RewardedAdsBtn* cooldown_ = nullptr;
 };
 
 }  // namespace zaridid

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/rules/ads/RewardedVideoStandIn.h"
+#include "game/ui/ads/RewardedAdsBtn.h"
 #include "game/config/GameData.h"
 #include "game/startup/Core.h"
 #include "game/ui/GameManager.h"
@@ -84,7 +85,8 @@ void UIMoneyBox::Paid(const BigInt& paid) {
 
 void UIMoneyBox::SetButtons(bool on) {
     takeBtn->SetInteractable(on);
-    takeX2Btn->SetInteractable(on && rewardedVideo != nullptr);
+    if (x2Cooldown_) x2Cooldown_->interactable = on && rewardedVideo != nullptr;
+    else takeX2Btn->SetInteractable(on && rewardedVideo != nullptr);
 }
 
 void UIMoneyBox::onClickTake() {
@@ -183,6 +185,7 @@ UIMoneyBox& BuildMoneyBox(GameObject& root, IRewardedVideo* rewardedVideo) {
     window.totalRewardField = &amount;
     window.takeBtn = &take;
     window.takeX2Btn = &x2;
+    window.x2Cooldown_ = &RewardedAdsBtn::Attach(x2);
     window.rewardedVideo = rewardedVideo;
     // Wired here, so the box works with or without UICore::Init.
     take.onClick.Add([w = &window] { w->onClickTake(); });

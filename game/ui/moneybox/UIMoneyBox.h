@@ -29,6 +29,7 @@
 namespace zaridid {
 
 class IRewardedVideo;
+class RewardedAdsBtn;
 
 class UIMoneyBox : public UIBase {
 public:
@@ -39,6 +40,8 @@ public:
     MoneyType moneyType = MoneyType::Soft;
     // The video behind the doubling (not owned); without one the doubling button is off.
     IRewardedVideo* rewardedVideo = nullptr;
+    // The doubling button's cool-down after a rewarded video (set by the builder).
+    RewardedAdsBtn* x2Cooldown_ = nullptr;
 
     // Decides from the player, the configuration and the game clock, fills and shows the
     // box; true when it was shown.

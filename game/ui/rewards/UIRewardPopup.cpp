@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/config/CardsData.h"
 #include "game/model/PlayerData.h"
+#include "game/rules/ads/PeriodicAds.h"
 #include "game/rules/cards/RewardGrant.h"
 #include "game/services/AudioManager.h"
 #include "game/startup/Core.h"
@@ -337,9 +338,11 @@ void UIRewardPopup::OnContinue() {
 void UIRewardPopup::OnTake() {
     if (!Active()) return;
     PlaySound(UISoundType::ChestRewardDisappear);
-    // The periodic interstitial has no trigger to pull yet; interstitial_ keeps the
-    // caller's wish for when it has one.
+    const bool interstitial = interstitial_;
     Hide();
+    // A natural break: the periodic interstitial may come, by its own rules.
+    if (interstitial)
+        if (PeriodicAds* ads = Core::PeriodicAds()) ads->Trigger();
 }
 
 void UIRewardPopup::BackAction() { OnTake(); }

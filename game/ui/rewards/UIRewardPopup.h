@@ -9,8 +9,8 @@
 // its name and description; Continue moves on once the reward's show animation has ended
 // (a press during it does nothing); after the last one the all-rewards panel lists them all
 // and its Take button closes the popup, runs the completion action and, when allowed, lets
-// the periodic interstitial check run (PeriodicAds has no check to run yet, so the flag is
-// only kept). The cells come in one after another, then the Take button.
+// the periodic interstitial check run (PeriodicAds::Trigger). The cells come in one after
+// another, then the Take button.
 //
 // However the popup closes (Take, Continue on the all-rewards panel, the back key, a caller's
 // Hide) the completion action runs exactly once, so a level-up waiting on it always ends. A

@@ -205,6 +205,13 @@ protected:
 
     // Answers the window on top, if any; true when there was one.
     bool AnswerWindow() {
+        // An advertisement between rewards: its close comes with the end of its countdown.
+        if (Shown("UI/AdWindow")) {
+            if (TapAsPlayer("UI/AdWindow/Close")) ++interstitials_;
+            return true;
+        }
+        // The planet's first interstitial is offered as a choice: the player takes the ad.
+        if (Shown("UI/FirstInterstitial")) return TapAsPlayer("UI/FirstInterstitial/Frame/Content/Watch"), true;
         if (Shown("UI/RewardPopup")) {
             if (Shown("UI/RewardPopup/One")) TapAsPlayer("UI/RewardPopup/One/Continue");
             else TapAsPlayer("UI/RewardPopup/All/Take");
@@ -412,7 +419,7 @@ protected:
     // A copy: the configuration goes with the run at every quit.
     std::optional<InGamePrice> stage2Price_;
     std::vector<int> claimed_;
-    int chestsOpened_ = 0, taps_ = 0, scrolls_ = 0, exchanges_ = 0;
+    int chestsOpened_ = 0, taps_ = 0, scrolls_ = 0, interstitials_ = 0, exchanges_ = 0;
     // From the next-level tap until the chest popup closes; the chest handed out.
     bool levelingUp_ = false, levelUpEnding_ = false;
 };
@@ -459,7 +466,8 @@ TEST_F(ProgressionSessionTest, FromANewGameToLevelThreeStageTwoAndAFreeBubble) {
     else EXPECT_EQ(after.xp - before.xp, b.reward);
     Frames(5);
     EXPECT_FALSE(Shown(kMap + "/Planet/BubbleFree"));
-    std::printf("[progression] %.0f s played, %d taps, %d scrolls, %d exchange levels, stage 1 %s\n", played_, taps_, scrolls_, exchanges_,
+    std::printf("[progression] %.0f s played, %d taps, %d scrolls, %d exchange levels, %d interstitials, stage 1 %s\n",
+                played_, taps_, scrolls_, exchanges_, interstitials_,
                 NUtils::FormatMoney(planet().GetStageResources(1)->Value()).c_str());
 }
 
