@@ -89,6 +89,7 @@ bool UICore::IsPopupShowing() const {
                               quit.Window(),
                               instagramReward.Window(),
                               adsLoading.Window(),
+                              adWindow.Window(),
                               testPurchase.Window()};
     return std::any_of(std::begin(popups), std::end(popups), Shown);
 }

@@ -46,6 +46,8 @@ UIAdWindow& UIAdWindow::Build(GameObject& root) {
 
     auto& w = win.AddComponent<UIAdWindow>();
     w.instaShow = true;
+    // The back key closes it as the close button would (an interstitial only at its end).
+    w.HideWithBackButton = true;
     w.countdown_ = &countdown;
     w.close_ = &close.gameObject();
     w.pulse_ = &title.gameObject();
