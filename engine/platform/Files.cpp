@@ -39,7 +39,8 @@ bool SyncAndClose(int fd, bool ok, const std::string& path, std::string* error) 
 
 // Opens with `flags`, writes every byte, fsyncs and closes.
 bool WriteFile(const std::string& path, std::string_view bytes, int flags, std::string* error) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | flags, 0644);
+    // Non-blocking: a pipe with no reader fails at once (ENXIO) instead of holding the game.
+    int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | flags, 0644);
     if (fd < 0) {
         SetError(error, "open " + path);
         return false;
@@ -62,9 +63,22 @@ bool Files::IsDirectory(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool Files::IsRegularFile(const std::string& path) {
+    struct stat st{};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 std::optional<std::string> Files::ReadText(const std::string& path, size_t maxBytes) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a pipe opens at once and is then turned away; a regular file
+    // reads the same either way.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return std::nullopt;
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return std::nullopt;
+    }
     std::string out;
     char buf[65536];
     for (;;) {
@@ -104,7 +118,7 @@ bool Files::WriteDurable(const std::string& path, std::string_view bytes, std::s
 }
 
 bool Files::RewriteDurable(const std::string& path, std::string_view bytes, std::string* error) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT) return WriteFile(path, bytes, O_CREAT | O_EXCL, error);
         SetError(error, "open " + path);

@@ -20,6 +20,10 @@ class Files {
 public:
     static bool Exists(const std::string& path);
     static bool IsDirectory(const std::string& path);
+    // A regular file (symbolic links followed): not a folder, pipe, socket or device.
+    static bool IsRegularFile(const std::string& path);
+    // Nothing when missing, unreadable or not a regular file: a pipe or a device at the path is
+    // never opened for long (it would block the game until a writer came).
     static std::optional<std::string> ReadText(const std::string& path, size_t maxBytes = 64u << 20);
     // Writes all bytes to an open descriptor, retrying short writes and EINTR.
     static bool WriteAll(int fd, std::string_view bytes);

@@ -18,10 +18,11 @@ std::optional<std::string> Resources::FindFile(std::string_view path, std::initi
     // Resource paths are ours, never the player's, but a stray ".." must still not leave the root.
     if (path.find("..") != std::string_view::npos) return std::nullopt;
     std::string base = Root() + "/" + std::string(path);
-    if (Files::Exists(base) && !Files::IsDirectory(base)) return base;
+    // Only regular files: a folder (or a pipe) where a resource should be is no resource.
+    if (Files::IsRegularFile(base)) return base;
     for (auto ext : exts) {
         std::string candidate = base + std::string(ext);
-        if (Files::Exists(candidate)) return candidate;
+        if (Files::IsRegularFile(candidate)) return candidate;
     }
     return std::nullopt;
 }

@@ -3,10 +3,13 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include "engine/core/Log.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/Resources.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -50,6 +53,43 @@ TEST(FilesTest, ReadTextRefusesFilesOverTheLimit) {
     EXPECT_FALSE(Files::ReadText(file, 999));
     EXPECT_TRUE(Files::ReadText(file, 1000));
     EXPECT_FALSE(Files::ReadText(dir.path + "/missing"));
+}
+
+// A pipe, a folder or a socket where a file should be is never read or written as one, and
+// never holds the game: a pipe with no writer would block a plain open() for ever.
+TEST(FilesTest, OnlyRegularFilesAreReadAndAPipeNeverBlocks) {
+    TempDir dir;
+    const std::string pipe = dir.path + "/save", folder = dir.path + "/prefs.json";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_directory(folder);
+    for (const std::string& path : {pipe, folder}) {
+        SCOPED_TRACE(path);
+        EXPECT_TRUE(Files::Exists(path));
+        EXPECT_FALSE(Files::IsRegularFile(path));
+        EXPECT_FALSE(Files::ReadText(path));
+    }
+    // Writing into the pipe fails at once; the atomic write replaces it with a file.
+    std::string error;
+    EXPECT_FALSE(Files::WriteDurable(pipe, "x", &error));
+    EXPECT_NE(error.find("open"), std::string::npos) << error;
+    ASSERT_EQ(::mkfifo((dir.path + "/log.temp").c_str(), 0600), 0);
+    EXPECT_FALSE(Files::WriteAtomic(dir.path + "/log", "line")) << "its temp is a pipe";
+    EXPECT_TRUE(Files::WriteAtomic(pipe, "good"));
+    EXPECT_EQ(*Files::ReadText(pipe), "good");
+}
+
+// A folder named like a resource (with or without its extension) is no resource.
+TEST(ResourcesTest, AFolderWhereAResourceShouldBeIsNotFound) {
+    TempDir dir;
+    const std::string root = Resources::Root();
+    Resources::SetRoot(dir.path);
+    fs::create_directories(dir.path + "/Sprites/icon.svg");
+    fs::create_directories(dir.path + "/Sprites/bare");
+    ASSERT_TRUE(Files::WriteAtomic(dir.path + "/Sprites/ok.svg", "<svg/>"));
+    EXPECT_FALSE(Resources::FindFile("Sprites/icon", {".svg", ".png"}));
+    EXPECT_FALSE(Resources::FindFile("Sprites/bare", {".svg"}));
+    EXPECT_EQ(Resources::FindFile("Sprites/ok", {".svg"}), dir.path + "/Sprites/ok.svg");
+    Resources::SetRoot(root);
 }
 
 TEST(PrefsTest, ValuesSurviveReopenAndTypesDoNotMix) {
