@@ -1,5 +1,9 @@
 #include "engine/core/Log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -40,7 +44,19 @@ void StderrLogSink::Write(LogLevel level, std::string_view line) {
     std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), int(line.size()), line.data());
 }
 
-FileLogSink::FileLogSink(const std::string& path) { file_ = std::fopen(path.c_str(), "a"); }
+FileLogSink::FileLogSink(const std::string& path) {
+    // Appends to a regular file only; a pipe or the like at the path leaves the sink silent
+    // rather than blocking the start until something reads it.
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (fd < 0) return;
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return;
+    }
+    file_ = ::fdopen(fd, "a");
+    if (!file_) ::close(fd);
+}
 
 FileLogSink::~FileLogSink() {
     if (file_) std::fclose(file_);

@@ -76,6 +76,10 @@ TEST(FilesTest, OnlyRegularFilesAreReadAndAPipeNeverBlocks) {
     EXPECT_FALSE(Files::WriteAtomic(dir.path + "/log", "line")) << "its temp is a pipe";
     EXPECT_TRUE(Files::WriteAtomic(pipe, "good"));
     EXPECT_EQ(*Files::ReadText(pipe), "good");
+    // The log file too: a pipe there leaves the log silent and the game running.
+    ASSERT_EQ(::mkfifo((dir.path + "/log.txt").c_str(), 0600), 0);
+    FileLogSink sink(dir.path + "/log.txt");
+    sink.Write(LogLevel::Info, "not blocked");
 }
 
 // A folder named like a resource (with or without its extension) is no resource.
