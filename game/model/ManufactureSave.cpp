@@ -56,7 +56,7 @@ void ManufactureSave::UpdateMaximumReachedLevel(int reachedLevel) {
 
 float ManufactureSave::ProgressToClosestExperienceLevel() const {
     int reached = std::max(0, GetReachedExperienceLevel());
-    return BigInt::GetPercentage(_value, BigInt::Pow(BigInt(10), uint32_t(reached)), 4);
+    return BigInt::GetPercentageOfPowerOfTen(_value, uint32_t(reached), 4);
 }
 
 void ManufactureSave::Reset() {

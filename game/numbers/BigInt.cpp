@@ -1,5 +1,7 @@
 #include "game/numbers/BigInt.h"
 
+#include <limits>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -627,12 +629,28 @@ float BigInt::GetPercentage(const BigInt& lhs, const BigInt& rhs, int precision)
     for (int k = 0; k <= precision && k < rhsDigits; ++k) {
         whole += static_cast<float>(rhs.DigitFromTop(k)) * TenToMinus(k);
     }
-    const int offset = rhsDigits - lhsDigits;
+    return LeadingPart(lhs, rhsDigits - lhsDigits, precision) / whole;
+}
+
+float BigInt::LeadingPart(const BigInt& lhs, int offset, int precision) {
     float part = 0.0f;
+    const int lhsDigits = lhs.NumeberOfDigits();
     for (int j = 0; j < lhsDigits && (j == 0 || offset + j <= precision); ++j) {
         part += static_cast<float>(lhs.DigitFromTop(j)) * TenToMinus(offset + j);
     }
-    return part / whole;
+    return part;
+}
+
+float BigInt::GetPercentageOfPowerOfTen(const BigInt& lhs, uint32_t exponent, int precision) {
+    if (lhs.IsZero()) return 0.0f;
+    // 10^exponent has exponent + 1 digits, the first a one: the whole is 1.
+    const int64_t rhsDigits = int64_t(exponent) + 1;
+    const int lhsDigits = lhs.NumeberOfDigits();
+    if (lhsDigits >= rhsDigits) return 1.0f;
+    const int64_t offset = rhsDigits - lhsDigits;
+    // Past the float range (or the asked precision) only the first digit would count, at 0.
+    if (offset > int64_t(std::numeric_limits<int>::max() / 2)) return 0.0f;
+    return LeadingPart(lhs, int(offset), std::max(precision, 0));
 }
 
 }  // namespace zaridid

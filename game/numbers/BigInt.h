@@ -92,6 +92,9 @@ public:
     // within `precision` places of rhs's leading digit. A precision below 0 counts
     // as 0. Throws engine::DivideByZeroError when rhs is zero and lhs is not.
     static float GetPercentage(const BigInt& lhs, const BigInt& rhs, int precision);
+    // GetPercentage(lhs, 10^exponent, precision) without building the power: the cost does
+    // not grow with the exponent.
+    static float GetPercentageOfPowerOfTen(const BigInt& lhs, uint32_t exponent, int precision);
 
     BigInt operator-() const;
 
@@ -131,6 +134,8 @@ private:
     // Only on a freshly constructed (inline) value.
     void SetSmall(uint64_t magnitude, bool negative) noexcept;
     int DigitFromTop(int k) const noexcept;
+    // Σ digit_j · 10^-(offset + j) over the leading digits that precision keeps (always the first).
+    static float LeadingPart(const BigInt& lhs, int offset, int precision);
 
     static int Compare(const BigInt& a, const BigInt& b) noexcept;
     static BigInt AddSigned(const BigInt& a, const BigInt& b, bool negateB);

@@ -494,3 +494,27 @@ TEST(BigIntValue, CopiesAreIndependentAtEverySize) {
 
 }  // namespace
 }  // namespace zaridid
+
+namespace {
+
+using zaridid::BigInt;
+
+// The share of a power of ten, as the experience bars ask for it, agrees with the general
+// division and costs nothing more for a huge exponent (no power is built).
+TEST(BigIntPercentageTest, TheShareOfAPowerOfTenMatchesTheGeneralRuleWithoutBuildingThePower) {
+    struct Case {
+        const char* value;
+        uint32_t exponent;
+    };
+    for (const Case c : {Case{"0", 3}, Case{"1", 0}, Case{"7", 1}, Case{"99", 2}, Case{"100", 2}, Case{"5", 3},
+                         Case{"123456", 6}, Case{"123456", 9}, Case{"98765432109876543210", 20},
+                         Case{"98765432109876543210", 24}, Case{"1", 30}, Case{"314159", 40}}) {
+        const BigInt v = BigInt::Parse(c.value);
+        const float expected = BigInt::GetPercentage(v, BigInt::Pow(BigInt(10), c.exponent), 4);
+        EXPECT_FLOAT_EQ(BigInt::GetPercentageOfPowerOfTen(v, c.exponent, 4), expected) << c.value << " / 10^" << c.exponent;
+    }
+    EXPECT_FLOAT_EQ(BigInt::GetPercentageOfPowerOfTen(BigInt(5), 4'000'000, 4), 0.0f);
+    EXPECT_FLOAT_EQ(BigInt::GetPercentageOfPowerOfTen(BigInt::Pow(BigInt(10), 5000), 4'000, 4), 1.0f);
+}
+
+}  // namespace
