@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/platform/DeviceInfo.h"
+
 namespace zaridid {
 
 namespace {
@@ -30,6 +32,33 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 const char* Usage() {
     return "usage: zaridid [--data-dir DIR] [--headless] [--seconds N] [--screenshot FILE.png]\n"
            "               [--size WxH] [--lang CODE] [--fast-clock X] [--help]\n";
+}
+
+const char* Help() {
+    return "Zaridid: spread a contagion over a chain of planets; production runs by itself.\n"
+           "\n"
+           "  --data-dir DIR        where the save, the preferences and the logs live\n"
+           "                        (default $XDG_DATA_HOME/zaridid or ~/.local/share/zaridid)\n"
+           "  --headless            run without a window (tests, servers, screenshots)\n"
+           "  --seconds N           play N seconds of game time, then save and quit\n"
+           "  --screenshot FILE.png write the last frame to FILE.png when the run ends\n"
+           "  --size WxH            the window or picture size, for example 540x960\n"
+           "  --lang CODE           the language, one of: en ru es-eu es-la pt-br pt-eu fr de ja ko\n"
+           "                        zh-s zh-t it th (default: the system's)\n"
+           "  --fast-clock X        the game clock runs X times as fast (testing)\n"
+           "  --help, -h            this text\n"
+           "\n"
+           "exit status: 0 after a normal quit, 2 for a command line it cannot read.\n";
+}
+
+bool KnownLanguage(const std::string& code) {
+    static const char* kLanguages[] = {"Russian", "English", "Spanish", "Portuguese", "French",
+                                       "German",  "Japanese", "Korean", "Chinese (Simplified)",
+                                       "Chinese (Traditional)", "Italian", "Thai"};
+    const std::string name = engine::DeviceInfo::LanguageFromLocale(code);
+    for (const char* known : kLanguages)
+        if (name == known) return true;
+    return false;
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -67,6 +96,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             r.options.sizeGiven = true;
         } else if (a == "--lang") {
             if (!value(v) || v.empty() || v.size() > 16) return fail("--lang needs a locale code such as en or zh-t");
+            if (!KnownLanguage(v))
+                return fail("--lang " + v + " is not a language of the game; use one of: en ru es-eu es-la pt-br pt-eu "
+                            "fr de ja ko zh-s zh-t it th");
             r.options.lang = v;
         } else if (a == "--fast-clock") {
             double x;

@@ -32,6 +32,8 @@ struct ParseResult {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 const char* Usage();
+// Every flag with what it does, for --help.
+const char* Help();
 // $XDG_DATA_HOME/zaridid, or ~/.local/share/zaridid.
 std::string DefaultDataDir();
 

@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
     }
     if (parsed.options.help) {
         std::fputs(zaridid::Usage(), stdout);
+        std::fputs("\n", stdout);
+        std::fputs(zaridid::Help(), stdout);
         return 0;
     }
     return zaridid::RunGame(parsed.options);
