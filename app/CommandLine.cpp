@@ -48,7 +48,8 @@ const char* Help() {
            "  --fast-clock X        the game clock runs X times as fast (testing)\n"
            "  --help, -h            this text\n"
            "\n"
-           "exit status: 0 after a normal quit, 2 for a command line it cannot read.\n";
+           "exit status: 0 after a normal quit; 2 for a command line it cannot read, or for no\n"
+           "display to open a window on (use --headless there).\n";
 }
 
 bool KnownLanguage(const std::string& code) {

@@ -101,7 +101,7 @@ int RunGame(const Options& options) {
             window = engine::SdlWindow::Create(wo);
             if (!window) {
                 engine::Log::Error("no window could be opened; use --headless on a machine without a display");
-                status = 1;
+                status = 2;
             } else {
                 engine.SetRenderer(&window->Renderer());
                 window->SetPauseCallback([&engine](bool paused) { engine.onPause.Raise(paused); });

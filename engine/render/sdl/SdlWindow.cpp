@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 
@@ -12,6 +14,15 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const SdlWindowOptions& options) {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error("window: no video: {}", SDL_GetError());
+        return nullptr;
+    }
+    // SDL falls back to drivers that draw nowhere when there is no display; a window there
+    // would be a game nobody can see. Asked for by name (SDL_VIDEODRIVER) they stay allowed.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    if ((name == "offscreen" || name == "dummy" || name == "evdev") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        Log::Error("window: no display to open a window on (video driver '{}')", name);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
