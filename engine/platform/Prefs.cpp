@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
@@ -13,6 +15,9 @@ struct Store {
     std::string path;
     nlohmann::json values = nlohmann::json::object();
     bool dirty = false;
+    // The last failed write: its reason (logged once) and when, for SaveIfDue's wait.
+    std::string failure;
+    std::chrono::steady_clock::time_point failedAt{};
 };
 Store& S() {
     static Store store;
@@ -87,11 +92,21 @@ bool Prefs::Save() {
     if (!S().dirty || S().path.empty()) return true;
     std::string error;
     if (!Files::WriteAtomic(S().path, S().values.dump(1), &error)) {
-        Log::Error("preferences not saved: {}", error);
+        // Once per reason: a folder that stays unwritable must not fill the log every frame.
+        if (error != S().failure) Log::Error("preferences not saved: {}", error);
+        S().failure = error;
+        S().failedAt = std::chrono::steady_clock::now();
         return false;
     }
+    if (!S().failure.empty()) Log::Info("preferences saved again");
+    S().failure.clear();
     S().dirty = false;
     return true;
+}
+
+bool Prefs::SaveIfDue() {
+    if (!S().failure.empty() && std::chrono::steady_clock::now() - S().failedAt < kRetryAfterFailure) return false;
+    return Save();
 }
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 // defined in one place per subsystem, not through scattered string lookups.
 #pragma once
 
+#include <chrono>
+
 #include <string>
 #include <string_view>
 
@@ -33,6 +35,10 @@ public:
 
     // Writes when something changed; returns false when the write failed (kept dirty).
     static bool Save();
+    // Save for the frame loop: after a failed write it waits kRetryAfterFailure before trying
+    // again (a failure is logged once per reason either way).
+    static bool SaveIfDue();
+    static constexpr std::chrono::seconds kRetryAfterFailure{5};
     static bool Dirty();
 };
 

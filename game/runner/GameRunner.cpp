@@ -56,7 +56,7 @@ void GameRunner::Frame(float dt) {
     // The frame's tick sees the instant the frame plays.
     if (clock_) clock_->Set(ClockAt(played_));
     engine_.Frame(dt);
-    if (engine::Prefs::Dirty()) engine::Prefs::Save();
+    if (engine::Prefs::Dirty()) engine::Prefs::SaveIfDue();
 }
 
 void GameRunner::Frames(int count, float dt) {

@@ -96,6 +96,30 @@ TEST(ResourcesTest, AFolderWhereAResourceShouldBeIsNotFound) {
     Resources::SetRoot(root);
 }
 
+// A preferences file that cannot be written is reported once, and the frame loop's save
+// waits before it tries again instead of writing (and logging) every frame.
+TEST(PrefsTest, AFailingWriteIsLoggedOnceAndTheFrameLoopWaitsBeforeTryingAgain) {
+    TempDir dir;
+    const std::string file = dir.path + "/prefs.json";
+    ScopedLogCapture log;
+    Prefs::Open(file);
+    Prefs::SetInt("MUSIC", 0);
+    fs::create_directory(file + ".temp");  // the write's temp cannot be made
+    for (int frame = 0; frame < 600; ++frame) EXPECT_FALSE(Prefs::SaveIfDue());
+    int errors = 0;
+    for (const auto& e : log->entries) errors += e.text.find("preferences not saved") != std::string::npos;
+    EXPECT_EQ(errors, 1);
+    EXPECT_TRUE(Prefs::Dirty()) << "nothing is lost: the change waits";
+    fs::remove(file + ".temp");
+    EXPECT_FALSE(Prefs::SaveIfDue()) << "within the wait after a failure";
+    EXPECT_TRUE(Prefs::Save()) << "an explicit save (the quit) tries at once";
+    EXPECT_TRUE(log->Contains("preferences saved again"));
+    Prefs::Close();
+    Prefs::Open(file);
+    EXPECT_EQ(Prefs::GetInt("MUSIC", 1), 0);
+    Prefs::Close();
+}
+
 TEST(PrefsTest, ValuesSurviveReopenAndTypesDoNotMix) {
     TempDir dir;
     std::string file = dir.path + "/prefs.json";
