@@ -17,8 +17,14 @@
 namespace zaridid {
 
 struct PlayerConfig {
+    // The last receipts of real-money purchases granted (oldest first, at most
+    // kGrantedReceiptsKept): a receipt the store still holds is granted only when it is not
+    // among them. Saved in the same write as what the purchase gave.
+    static constexpr size_t kGrantedReceiptsKept = 300;
+
     // 1 once the double-income product has been granted.
     int DoubleIncome = 0;
+    std::vector<std::string> GrantedReceipts;
 };
 
 struct PlayerInventory {

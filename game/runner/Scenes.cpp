@@ -10,6 +10,9 @@
 #include "game/services/AttributionManager.h"
 #include "game/services/RemoteSettingsManager.h"
 #include "game/ui/UICore.h"
+#include "game/ui/cards/UICardDetailsPopup.h"
+#include "game/ui/cards/UICardLevelUpWindow.h"
+#include "game/ui/cards/UICardsWindow.h"
 #include "game/ui/ads/UIAdWindow.h"
 #include "game/ui/ads/UIAdsBoosterWindow.h"
 #include "game/ui/ads/UIAdsLoading.h"
@@ -65,6 +68,7 @@ void BuildPreload(engine::Scene& scene) {
     UIAdsLoading& video = UIAdsLoading::Build(ui);
     UIGame& game = UIGame::Build(ui, &video);
     UIAdsBoosterWindow::Build(game);
+    UICardsWindow::Build(game);
     // The popups the screens open; each starts hidden and binds to its UICore field. Later
     // ones draw over earlier ones: the reward popup over the level-up and details windows.
     UISettingsPopup::Build(ui);
@@ -72,6 +76,8 @@ void BuildPreload(engine::Scene& scene) {
     UIRewardedResourcesPopup::Build(ui, &video);
     UINextLevelWindow::Build(ui);
     UIRankLevelUpWindow::Build(ui);
+    UICardDetailsPopup::Build(ui);
+    UICardLevelUpWindow::Build(ui);
     UIRewardDetails::Build(ui);
     UIRewardPopup::Build(ui);
     UINotEnoughMoney::Build(ui);

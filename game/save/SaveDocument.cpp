@@ -353,7 +353,8 @@ void WritePlayer(W& w, PlayerData& p) {
     w.Key("ManufacturesSave").BeginObject().Key("manufactures");
     WriteList(w, *p.ManufacturesSave.manufactures, WriteManufacture);
     w.EndObject();
-    w.Key("PlayerConfig").BeginObject().Field("DoubleIncome", p.PlayerConfig.DoubleIncome).EndObject();
+    w.Key("PlayerConfig").BeginObject().Field("DoubleIncome", p.PlayerConfig.DoubleIncome);
+    w.Key("GrantedReceipts").Array(p.PlayerConfig.GrantedReceipts).EndObject();
     w.Field("NoAds", p.NoAds)
         .Field("Version", p.Version)
         .Field("GlobalVersion", p.GlobalVersion)
@@ -772,7 +773,9 @@ const FieldTable<PlayerData>& PlayerFields() {
          }},
         {"PlayerConfig",
          [](const Json& j, P& p, ReadContext& ctx) {
-             static const FieldTable<zaridid::PlayerConfig> c{{"DoubleIncome", &zaridid::PlayerConfig::DoubleIncome}};
+             static const FieldTable<zaridid::PlayerConfig> c{
+                 {"DoubleIncome", &zaridid::PlayerConfig::DoubleIncome},
+                 {"GrantedReceipts", &zaridid::PlayerConfig::GrantedReceipts}};
              ReadObject(j, p.PlayerConfig, c, ctx);
          }},
         {"NoAds", &P::NoAds},

@@ -25,6 +25,7 @@
 #include "game/services/AuthManager.h"
 #include "game/services/RemoteSettingsManager.h"
 #include "game/startup/PoolController.h"
+#include "game/startup/Purchases.h"
 #include "game/startup/ScenesLoader.h"
 #include "game/startup/ScreensRoot.h"
 #include "game/services/TimeManager.h"
@@ -357,6 +358,8 @@ void Core::PreloadStep() {
     Timers()->Init();
     Step("Timers.Init");
     UserDataManager()->LoadLocal();
+    // Purchases the store confirmed that the save does not hold yet.
+    Purchases::GrantPendingReceipts();
     Step("UserDataManager.LoadLocal");
 }
 

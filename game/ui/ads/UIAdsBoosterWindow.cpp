@@ -227,13 +227,14 @@ void UIAdsBoosterWindow::HandleOfferClick() {
     if (HasDoubleIncome() || purchasing_ || !shop) return;
     purchasing_ = true;
     engine::Handle<UIAdsBoosterWindow> self = this;
-    shop->Buy(ProductGrant::kDoubleIncome, OnlyOnce([self](bool bought) {
+    shop->Buy(ProductGrant::kDoubleIncome, OnlyOnce([self, granted = shop->GrantsOnReceipt()](bool bought) {
         UIAdsBoosterWindow* w = self.Get();
         if (w) w->purchasing_ = false;
         PlayerData* player = Player();
-        // Paid for is paid for: granted even should the page be gone.
+        // Paid for is paid for: granted even should the page be gone (by the receipt's
+        // ledger when the store keeps receipts).
         if (!bought || !player) return;
-        ProductGrant::GrantDoubleIncome(*player);
+        if (!granted) ProductGrant::GrantDoubleIncome(*player);
         PlaySound(UISoundType::StoreBuy);
         if (!w) return;
         w->OnBoosterButonClick.Raise(UIAdsBoosterButtonType::Offer);

@@ -83,14 +83,15 @@ void UIFirstInterstitialPopup::OnBuy() {
     if (!open_ || purchasing_ || !product || !shop) return;
     purchasing_ = true;
     engine::Handle<UIFirstInterstitialPopup> self = this;
-    shop->Buy(product->id, OnlyOnce([self, id = product->id](bool bought) {
+    shop->Buy(product->id, OnlyOnce([self, id = product->id, granted = shop->GrantsOnReceipt()](bool bought) {
         UIFirstInterstitialPopup* w = self.Get();
         if (w) w->purchasing_ = false;
         PlayerData* player = Core::Player();
         const GameData* data = Core::GameData();
         if (!bought || !player || !data) return;
-        // Paid for is paid for: granted even should the popup be gone.
-        if (!ProductGrant::GrantCatalogueProduct(*player, data->AppStore, id)) return;
+        // Paid for is paid for: granted even should the popup be gone (by the receipt's
+        // ledger when the store keeps receipts).
+        if (!granted && !ProductGrant::GrantCatalogueProduct(*player, data->AppStore, id)) return;
         if (AudioManager* audio = Core::Audio()) audio->PlayUI(UISoundType::StoreBuy);
         if (w) w->Close(false);
     }));

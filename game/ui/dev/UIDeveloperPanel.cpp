@@ -4,10 +4,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Input.h"
 #include "fmt/format.h"
 #include "game/startup/Core.h"
 #include "game/numbers/NUtils.h"
+#include "game/config/CardsData.h"
+#include "game/config/GameData.h"
+#include "game/model/CardSave.h"
+#include "game/model/PlanetSave.h"
 #include "game/model/PlayerData.h"
+#include "game/rules/cards/CardCollection.h"
 #include "game/ui/Palette.h"
 #include "game/ui/UICore.h"
 #include "game/ui/Widgets.h"
@@ -196,7 +202,30 @@ void UIDeveloperPanel::ShowSpeed(double factor) {
     sinceOverlay_ = kOverlayPeriod;  // the overlay tells the new speed on this frame
 }
 
+CardSave* UIDeveloperPanel::GrantCard() {
+    PlayerData* p = Core::Player();
+    const GameData* data = Core::GameData();
+    PlanetSave* planet = p && p->Initialized() ? p->PlanetsSave.CurrentPlanet() : nullptr;
+    if (!planet || !data) return nullptr;
+    // The first open card not found yet, else the open card furthest from its next level.
+    CardSave* chosen = nullptr;
+    for (const CardData& row : data->Cards.cards) {
+        CardSave* save = planet->GetCardSaveById(row.id);
+        if (!save || !CardCollection::IsOpen(row, planet->currentLevel)) continue;
+        if (save->Value() == 0) {
+            chosen = save;
+            break;
+        }
+        if (!chosen || save->GetProgress() < chosen->GetProgress()) chosen = save;
+    }
+    if (!chosen) return nullptr;
+    chosen->SetValue(chosen->Value() + 1);
+    engine::Log::Info("[Dev] card {} +1 ({})", chosen->id, chosen->Value());
+    return chosen;
+}
+
 void UIDeveloperPanel::Update(float) {
+    if (engine::Input::Get().KeyReleased('c')) GrantCard();
     // Real frame time: a slowed or paused game still shows what the frames cost.
     float dt = engine::Time::UnscaledDeltaTime();
     if (dt > 0) {

@@ -16,6 +16,7 @@
 //   UI/DeveloperPanel/Sheet/AddHard          +1000 gems (saved at once, as every change of gems)
 //   UI/DeveloperPanel/Sheet/AddStage         the shown stage's resource x1000, at least +1M
 //   UI/DeveloperPanel/Sheet/Speed1 .. Speed1000   the device clock x1, x10, x100, x1000
+//   (the C key)                              one copy of a card (GrantCard)
 //
 // The clock speed wraps the clock in force when first changed (the device clock, a
 // --fast-clock one or a test's) in a ScaledClock owned by the panel; later changes re-base
@@ -35,6 +36,8 @@
 
 namespace zaridid {
 
+class CardSave;
+
 class UIDeveloperPanel : public UIBase {
 public:
     static constexpr const char* kName = "DeveloperPanel";
@@ -51,6 +54,10 @@ public:
     void AddExperience();
     void AddHard();
     void AddStage();
+    // One copy of a card of the current planet (the C key while the panel is shown): the
+    // first open card not found yet in table order, else the open card furthest from its
+    // next level. The card it granted, or nothing.
+    CardSave* GrantCard();
     // x1, x10...: how many device-clock seconds pass in one real second.
     void SetClockSpeed(double factor);
     double ClockSpeed() const;

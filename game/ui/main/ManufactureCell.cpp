@@ -13,11 +13,14 @@
 #include "game/numbers/NUtils.h"
 #include "game/services/AudioManager.h"
 #include "game/services/Localization.h"
+#include "game/model/CardSave.h"
 #include "game/model/ManufactureSave.h"
 #include "game/model/PlanetSave.h"
 #include "game/model/PlayerData.h"
 #include "game/ui/Palette.h"
 #include "game/ui/FlyEffect.h"
+#include "game/ui/UICore.h"
+#include "game/ui/cards/UICardDetailsPopup.h"
 #include "game/ui/Widgets.h"
 #include "game/ui/popups/PopupText.h"
 
@@ -226,6 +229,29 @@ UIManufactureCell& UIManufactureCell::Build(GameObject& parent, std::string name
     required.gameObject().rect.Stretch(160, 124, 24, 40);
     c.requiredText_ = &required;
     c.locked_ = &locked;
+
+    // The manufacture's card, over the icon's upper right corner (the touch area is larger
+    // than the round it shows).
+    GameObject& details = cell.CreateChild("Details");
+    details.rect.SetFixed({0, 0}, {200, 46}, {120, 120});
+    details.AddComponent<engine::Image>().color = Palette::Get("white").WithAlpha(0);
+    auto& detailsButton = details.AddComponent<engine::Button>();
+    detailsButton.pressedScale = 0.9f;
+    GameObject& round = Widgets::Panel(details, "Round", Skin::ButtonRound);
+    round.rect.SetFixed({0.5f, 0.5f}, {0, 0}, {84, 84});
+    round.GetComponent<engine::Image>()->raycastTarget = false;
+    GameObject& detailsIcon = round.CreateChild("Icon");
+    detailsIcon.rect.Stretch(14, 14, 14, 14);
+    auto& di = detailsIcon.AddComponent<engine::Image>();
+    di.preserveAspect = true;
+    di.raycastTarget = false;
+    GameObject& mark = Widgets::Badge(details, "UpgradeMark", "\xE2\x96\xB2");  // ▲
+    mark.rect.SetFixed({0, 0}, {98, 98}, {46, 46});
+    if (Text* t = mark.Find("Text")->GetComponent<Text>()) t->fontSize = 24;
+    c.details_ = &detailsButton;
+    c.detailsIcon_ = &di;
+    c.detailsMark_ = &mark;
+    detailsButton.onClick.Add([&c] { c.OnDetailsButtonClick(); });
     return c;
 }
 
@@ -327,6 +353,28 @@ void UIManufactureCell::OnExperienceButtonClick() {
     Refresh();
 }
 
+static const CardData* AutomatizationCard(const ManufactureData& data) { return data.cards.Get(CardUpgradeType::Automatization); }
+
+bool UIManufactureCell::IsCardUpgradeAvailable() const {
+    const PlanetSave* planet = CurrentPlanet();
+    const CardData* card = data_ ? AutomatizationCard(*data_) : nullptr;
+    const CardSave* save = card && planet ? planet->GetCardSaveById(card->id) : nullptr;
+    return save && CardRules::CanUpgrade(*save);
+}
+
+void UIManufactureCell::OnDetailsButtonClick() {
+    PlanetSave* planet = CurrentPlanet();
+    const CardData* card = data_ ? AutomatizationCard(*data_) : nullptr;
+    if (!card || !planet) return;
+    if (UICore* ui = Core::UI())
+        if (UICardDetailsPopup* popup = ui->cardDetailsPopup.Get()) popup->Show(*card, planet->GetCardSaveById(card->id));
+    OnDetailsClicked.Raise(*this);
+}
+
+void UIManufactureCell::SetDetailsButtonInteractable(bool interactable) {
+    if (engine::Button* b = details_.Get()) b->SetInteractable(interactable);
+}
+
 void UIManufactureCell::Pulse() { PulseOnce(*icon_->gameObject().Parent(), 1.12f, 0.09f); }
 
 void UIManufactureCell::SetText(Text* text, std::string& shown, const std::string& value) {
@@ -377,6 +425,14 @@ void UIManufactureCell::Refresh() {
     experienceFill_->fillAmount = s.ProgressToClosestExperienceLevel();
     lockIcon_->gameObject().SetActive(locked);
     locked_->SetActive(locked);
+    // 5. The details button: the card's look says when its next level can be bought.
+    details_->gameObject().SetActive(!locked && AutomatizationCard(d));
+    const int upgrade = IsCardUpgradeAvailable() ? 1 : 0;
+    if (upgrade != shownUpgrade_) {
+        shownUpgrade_ = upgrade;
+        detailsIcon_->sprite = upgrade ? "Sprites/Icons/cards_small" : "Sprites/Icons/question";
+        detailsMark_->SetActive(upgrade == 1);
+    }
     // 6-7. Produce or collect.
     int64_t pending = ManufacturePurchase::PendingExperience(d, s);
     bool waiting = ManufacturePurchase::PendingExperienceLevels(s) != 0;

@@ -8,7 +8,8 @@
 // Children (paths below the cell): IconFrame/Icon, LockIcon, Name, Time, Experience (the count bar,
 // caption "Caption"), Resources (the cycle bar, caption "Caption"), Animated, Produce,
 // CollectXp (caption "Label"), Buy (caption "Label"), Price (Icon, Text), Locked (Icon,
-// Required, Open). The cell reads the model every frame and writes a text only when the
+// Required, Open), Details (the round "i" over the icon's corner: Icon, and UpgradeMark while
+// the manufacture's Automatization card has the copies for its next level). The cell reads the model every frame and writes a text only when the
 // value it shows changes; the rules live in ManufacturePurchase.
 #pragma once
 
@@ -57,12 +58,17 @@ public:
     void OnBuyResourcesButtonClick();
     void OnManufactureButtonClick();
     void OnExperienceButtonClick();
+    // Opens the manufacture's Automatization card in the card details window.
+    void OnDetailsButtonClick();
+    void SetDetailsButtonInteractable(bool interactable);
+    // The Automatization card has the copies for its next level (the details button says so).
+    bool IsCardUpgradeAvailable() const;
 
     BigInt GetAvailableManufacturesCount() const;
     bool IsProductionButtonActive() const;
     bool IsBuyManufactureButtonActive() const;
 
-    engine::Event<UIManufactureCell&> OnBuyManufacture, OnStartProducingResources, OnGatherExperience;
+    engine::Event<UIManufactureCell&> OnBuyManufacture, OnStartProducingResources, OnGatherExperience, OnDetailsClicked;
 
     // Where flying experience lands (the top panel's counter); none: no flight.
     engine::Handle<engine::GameObject> expTarget;
@@ -85,8 +91,9 @@ private:
     engine::Handle<engine::Image> icon_, lockIcon_, resourcesFill_, experienceFill_, priceIcon_, lockedIcon_;
     engine::Handle<engine::Text> name_, time_, resourcesText_, experienceText_, buyText_, collectText_, priceText_,
         requiredText_, openText_;
-    engine::Handle<engine::Button> buy_, produce_, collect_;
-    engine::Handle<engine::GameObject> animated_, experienceBar_, locked_, price_, produceObj_, collectObj_;
+    engine::Handle<engine::Button> buy_, produce_, collect_, details_;
+    engine::Handle<engine::Image> detailsIcon_;
+    engine::Handle<engine::GameObject> detailsMark_, animated_, experienceBar_, locked_, price_, produceObj_, collectObj_;
 
     // The texts as last written, so a frame without changes writes nothing.
     std::string shownName_, shownTime_, shownYield_, shownCount_, shownBuy_, shownCollect_, shownPrice_, shownRequired_,
@@ -97,6 +104,7 @@ private:
     // The lock as last shown (-1: not yet): opening is celebrated once, when it happens.
     int shownLocked_ = -1;
     int shownPriceColour_ = -1;
+    int shownUpgrade_ = -1;
     const InGamePrice* shownPriceUnit_ = nullptr;
 };
 

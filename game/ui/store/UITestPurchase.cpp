@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/startup/Purchases.h"
 #include "game/ui/Palette.h"
 #include "game/ui/UICore.h"
 #include "game/ui/Widgets.h"
@@ -24,24 +25,29 @@ void UITestPurchase::Buy(const std::string& productId, Done done) {
     Show();
 }
 
+StandInStore& UITestPurchase::Store() {
+    if (!store_) store_.emplace(Purchases::MakeStore());
+    return *store_;
+}
+
 void UITestPurchase::OnBuy() {
-    if (done_) Answer(true);
+    if (done_) Answer(PurchaseOutcome::Confirm);
 }
 
 void UITestPurchase::Hide() {
     if (done_) {
-        Answer(false);
+        Answer(PurchaseOutcome::Cancel);
         return;
     }
     UIBase::Hide();
 }
 
-void UITestPurchase::Answer(bool bought) {
+void UITestPurchase::Answer(PurchaseOutcome outcome) {
     Done done = std::exchange(done_, nullptr);
-    productId_.clear();
+    std::string productId = std::exchange(productId_, {});
     UIBase::Hide();
     // Last: the answer may open the next purchase.
-    if (done) done(bought);
+    Store().Complete(productId, outcome, std::move(done));
 }
 
 UITestPurchase& UITestPurchase::Build(engine::GameObject& root) {

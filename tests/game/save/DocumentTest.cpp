@@ -229,7 +229,7 @@ TEST_F(DocumentTest, EveryObjectWritesItsKeysInOrderWithTheirTypes) {
              {"ManufactureSave", doc["ManufacturesSave"]["manufactures"][0],
               "id:i valueStr:s isAuto:b isLocked:b productCreationStartTime:i productCreationEndTime:i "
               "experienceLevel:i maximumReachedLevel:i"},
-             {"PlayerConfig", doc["PlayerConfig"], "DoubleIncome:i"},
+             {"PlayerConfig", doc["PlayerConfig"], "DoubleIncome:i GrantedReceipts:a"},
          }) {
         EXPECT_EQ(shape(c.j), c.keys) << c.what;
     }

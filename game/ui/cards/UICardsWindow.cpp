@@ -1,0 +1,226 @@
+#include "game/ui/cards/UICardsWindow.h"
+
+#include <fmt/format.h>
+
+#include "engine/ui/Layout.h"
+#include "game/config/CardsData.h"
+#include "game/config/GameData.h"
+#include "game/model/CardSave.h"
+#include "game/model/PlanetSave.h"
+#include "game/model/PlayerData.h"
+#include "game/startup/Core.h"
+#include "game/ui/AdvancedButton.h"
+#include "game/ui/Palette.h"
+#include "game/ui/UICore.h"
+#include "game/ui/UIGame.h"
+#include "game/ui/Widgets.h"
+#include "game/ui/cards/UICardCell.h"
+#include "game/ui/main/TabBar.h"
+#include "game/ui/popups/PopupText.h"
+
+namespace zaridid {
+
+using engine::GameObject;
+using engine::Text;
+
+namespace {
+// The page between the top panel and the tab bar, as the other pages of the main screen.
+constexpr float kPageTop = 284, kPageBottom = 232;
+constexpr float kHeaderHeight = 150;
+constexpr const char* kGroupNames[] = {"Owned", "Missing", "Locked"};
+constexpr const char* kGroupKeys[] = {"cards_group_owned", "cards_group_missing", "cards_group_locked"};
+
+PlanetSave* CurrentPlanet() {
+    PlayerData* player = Core::Player();
+    return player && player->Initialized() ? player->PlanetsSave.CurrentPlanet() : nullptr;
+}
+
+engine::Button& SortButton(GameObject& header, const char* name, const char* key, float x) {
+    engine::Button& b = Widgets::TextButton(header, name, popups::Localized(key), ButtonStyle::Secondary, 40);
+    b.gameObject().rect.SetFixed({1, 0.5f}, {x, 0}, {300, Widgets::kMinTouch});
+    if (Text* label = b.gameObject().Find("Label")->GetComponent<Text>()) {
+        label->autoSize = true;
+        label->minFontSize = 24;
+        label->gameObject().rect.Stretch(18, 0, 18, 10);
+    }
+    return b;
+}
+}  // namespace
+
+void UICardsWindow::BindTo(UICore& ui) { ui.cardsWindow.Set(this); }
+
+void UICardsWindow::Show() {
+    UIBase::Show();
+    UpdateGroups();
+}
+
+void UICardsWindow::Hide() {
+    // The player has seen the new cards by leaving the page.
+    if (Active())
+        if (PlanetSave* planet = CurrentPlanet()) CardCollection::ClearNewCards(*planet);
+    UIBase::Hide();
+}
+
+void UICardsWindow::SetSortBy(CardSortBy sortBy) {
+    _sortBy = sortBy;
+    if (engine::Button* b = sortType_.Get())
+        Widgets::SetButtonStyle(*b, sortBy == CardSortBy::CardUpgradeType ? ButtonStyle::Accent : ButtonStyle::Secondary);
+    if (engine::Button* b = sortRarity_.Get())
+        Widgets::SetButtonStyle(*b, sortBy == CardSortBy::Rarity ? ButtonStyle::Accent : ButtonStyle::Secondary);
+    UpdateGroups();
+}
+
+void UICardsWindow::Init() {
+    const GameData* data = Core::GameData();
+    PlanetSave* planet = CurrentPlanet();
+    if (!data || !planet) return;
+    for (const CardData& row : data->Cards.cards) {
+        UICardCell& cell = UICardCell::Build(*_groups[0].grid.Get(), "Card_" + std::to_string(row.id));
+        cell.UpdateData(row, planet->GetCardSaveById(row.id), true, false, false);
+        cells_.push_back(&cell);
+    }
+    initialized_ = true;
+}
+
+void UICardsWindow::ReadGroups(std::vector<CardGroup>& groups) const {
+    groups.clear();
+    const GameData* data = Core::GameData();
+    const PlanetSave* planet = CurrentPlanet();
+    if (!data || !planet) return;
+    for (const CardData& row : data->Cards.cards)
+        groups.push_back(CardCollection::GroupOf(row, planet->GetCardSaveById(row.id), planet->currentLevel));
+}
+
+void UICardsWindow::UpdateGroups() {
+    const GameData* data = Core::GameData();
+    PlanetSave* planet = CurrentPlanet();
+    if (!data || !planet) return;
+    if (!initialized_) Init();
+    std::array<int, 3> sizes{};
+    for (const CardEntry& entry : CardCollection::Sorted(data->Cards, *planet, _sortBy)) {
+        UICardCell* cell = GetCardCell(entry.data->id);
+        GameObject* grid = _groups[size_t(entry.group)].grid.Get();
+        if (!cell || !grid) continue;
+        GameObject& obj = cell->gameObject();
+        if (obj.Parent() != grid) obj.SetParent(grid);
+        obj.SetSiblingIndex(SIZE_MAX);
+        cell->UpdateData(*entry.data, entry.save, true, false, false);
+        ++sizes[size_t(entry.group)];
+    }
+    for (size_t g = 0; g < _groups.size(); ++g)
+        if (GameObject* root = _groups[g].root.Get()) root->SetActive(sizes[g] > 0);
+    ReadGroups(shownGroups_);
+
+    const std::string count = fmt::format("{0} / {1}", CardCollection::OwnedCount(*planet), planet->cards.size());
+    if (count != shownCount_) {
+        shownCount_ = count;
+        if (Text* t = count_.Get()) t->SetText(count);
+    }
+    engine::LayoutGroup::RebuildAll();
+}
+
+void UICardsWindow::Update(float) {
+    if (!initialized_) return;
+    // Cheap enough each frame: one group per card (into a kept buffer), compared with what is shown.
+    ReadGroups(scratch_);
+    if (scratch_ != shownGroups_) UpdateGroups();
+}
+
+UICardCell* UICardsWindow::GetCardCell(int cardId) const {
+    for (const auto& handle : cells_)
+        if (UICardCell* cell = handle.Get(); cell && cell->Data() && cell->Data()->id == cardId) return cell;
+    return nullptr;
+}
+
+void UICardsWindow::BlockAllCardCells(bool block) {
+    for (const auto& handle : cells_)
+        if (UICardCell* cell = handle.Get()) cell->BlockButton(block);
+}
+
+void UICardsWindow::BlockAllCardCell(int cardId, bool block) {
+    if (UICardCell* cell = GetCardCell(cardId)) cell->BlockButton(block);
+}
+
+UICardsWindow& UICardsWindow::Build(UIGame& game) {
+    GameObject& area = game.gameObject().CreateChild("CardsPage");
+    area.rect.Stretch(0, kPageTop, 0, kPageBottom);
+    GameObject& page = area.CreateChild("Cards");
+    page.rect.Stretch();
+
+    GameObject& header = Widgets::Panel(page, "Header");
+    header.rect.anchorMin = {0, 0};
+    header.rect.anchorMax = {1, 0};
+    header.rect.offsetMin = {24, 0};
+    header.rect.offsetMax = {-24, kHeaderHeight};
+    GameObject& countIcon = header.CreateChild("Icon");
+    countIcon.rect.SetFixed({0, 0.5f}, {80, 0}, {96, 96});
+    auto& icon = countIcon.AddComponent<engine::Image>();
+    icon.sprite = "Sprites/Icons/cards_small";
+    icon.preserveAspect = true;
+    icon.raycastTarget = false;
+    Text& count = Widgets::Label(header, "Count", "", 56, "text_primary", engine::TextAlign::Left);
+    count.bold = true;
+    count.gameObject().rect.SetFixed({0, 0.5f}, {250, 0}, {200, 100});
+    engine::Button& sortType = SortButton(header, "SortType", "cards_sort_type", -490);
+    engine::Button& sortRarity = SortButton(header, "SortRarity", "cards_sort_rarity", -170);
+
+    auto list = Widgets::VerticalList(page, "List", 16);
+    list.scroll->gameObject().rect.Stretch(0, kHeaderHeight + 12, 0, 0);
+    auto& column = *list.content->GetComponent<engine::VerticalLayoutGroup>();
+    column.padding = {24, 8, 24, 40};
+
+    auto& w = page.AddComponent<UICardsWindow>();
+    for (size_t g = 0; g < w._groups.size(); ++g) {
+        GameObject& group = list.content->CreateChild(kGroupNames[g]);
+        group.rect.pivot = {0.5f, 0};
+        auto& layout = group.AddComponent<engine::VerticalLayoutGroup>();
+        layout.controlChildWidth = true;
+        layout.fitToContent = true;
+        layout.spacing = 8;
+        Text& title = Widgets::Label(group, "Title", popups::Localized(kGroupKeys[g]), 48, "accent_cyan",
+                                     engine::TextAlign::Left);
+        title.bold = true;
+        title.gameObject().rect.SetFixed({0, 0}, {0, 0}, {1000, 90});
+        GameObject& grid = group.CreateChild("Grid");
+        grid.rect.pivot = {0.5f, 0};
+        auto& cells = grid.AddComponent<engine::GridLayoutGroup>();
+        cells.cellSize = {UICardCell::kWidth, UICardCell::kHeight};
+        cells.spacing = {12, 24};
+        cells.constraintCount = 3;
+        cells.childAlignment = engine::Align::UpperCenter;
+        cells.fitToContent = true;
+        w._groups[g] = {&group, &grid};
+    }
+    w.count_ = &count;
+    w.sortType_ = &sortType;
+    w.sortRarity_ = &sortRarity;
+    Widgets::SetButtonStyle(sortType, ButtonStyle::Accent);
+    sortType.onClick.Add([ptr = &w] { ptr->SetSortBy(CardSortBy::CardUpgradeType); });
+    sortRarity.onClick.Add([ptr = &w] { ptr->SetSortBy(CardSortBy::Rarity); });
+
+    if (TabBar* tabs = game.GetTabBar()) {
+        tabs->AddTab(kTab, "Sprites/Icons/cards_small", "tab_cards", [ptr = &w] { ptr->Show(); },
+                     [ptr = &w] { ptr->Hide(); });
+        if (tabs->Tab("Map")) tabs->PlaceBefore(kTab, "Map");
+        CardsTabBadge::Attach(*tabs);
+    }
+    return w;
+}
+
+// ---- the tab's badge ----
+
+CardsTabBadge& CardsTabBadge::Attach(TabBar& bar) { return bar.gameObject().AddComponent<CardsTabBadge>(); }
+
+void CardsTabBadge::Update(float) {
+    PlanetSave* planet = CurrentPlanet();
+    const int count = planet ? CardCollection::NewCount(*planet) : 0;
+    if (count == shown_) return;
+    TabBar* bar = gameObject().GetComponent<TabBar>();
+    AdvancedButton* tab = bar ? bar->Tab(UICardsWindow::kTab) : nullptr;
+    if (!tab) return;
+    shown_ = count;
+    tab->SetNotificationText(std::to_string(count));
+    tab->SetNotificationActive(count > 0);
+}
+
+}  // namespace zaridid
