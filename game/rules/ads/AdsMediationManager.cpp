@@ -20,18 +20,7 @@ std::string AdsMediationManager::FirstRewardedUnit() const {
     return rewardedAdUnitId.empty() ? std::string() : rewardedAdUnitId.front();
 }
 
-void AdsMediationManager::After(float seconds, std::function<void()> action) {
-    pending_.push_back({clock_ + seconds, std::move(action)});
-}
-
-void AdsMediationManager::Update(float dt) {
-    clock_ += dt;
-    std::vector<Pending> due;
-    auto split = std::stable_partition(pending_.begin(), pending_.end(), [this](const Pending& p) { return p.at > clock_; });
-    std::move(split, pending_.end(), std::back_inserter(due));
-    pending_.erase(split, pending_.end());
-    for (Pending& p : due) p.action();
-}
+void AdsMediationManager::Update(float dt) { later_.Advance(dt); }
 
 void AdsMediationManager::Init() {
     videoRequestTimeByPlacement.clear();
@@ -46,7 +35,7 @@ void AdsMediationManager::Init() {
         RegisterEvents();
         Log::Info("[Ads] mediation initialised");
         initialized = true;
-        After(1, [this] {
+        later_.After(1, [this] {
             LoadInterstitial();
             LoadRewardedAd(FirstRewardedUnit());
         });
@@ -60,7 +49,7 @@ void AdsMediationManager::RegisterEvents() {
     };
     e.interstitialLoadFailed = [this](const std::string& unit, int error) {
         Log::Info("[Ads] interstitial {} failed to load ({}); again in 3 s", unit, error);
-        After(3, [this] { LoadInterstitial(); });
+        later_.After(3, [this] { LoadInterstitial(); });
     };
     e.interstitialDisplayFailed = [this](const std::string& unit, int error) {
         Log::Info("[Ads] interstitial {} failed to show ({})", unit, error);
@@ -81,7 +70,7 @@ void AdsMediationManager::RegisterEvents() {
     };
     e.rewardedLoadFailed = [this](const std::string& unit, int error) {
         Log::Info("[Ads] rewarded {} failed to load ({}); again in 3 s", unit, error);
-        After(3, [this] { LoadRewardedAd(FirstRewardedUnit()); });
+        later_.After(3, [this] { LoadRewardedAd(FirstRewardedUnit()); });
     };
     e.rewardedDisplayFailed = [this](const std::string& unit, int error) {
         Log::Info("[Ads] rewarded {} failed to show ({})", unit, error);

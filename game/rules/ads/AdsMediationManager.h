@@ -20,6 +20,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "game/rules/ads/DelayedActions.h"
 #include "game/config/GameTypes.h"
 
 namespace zaridid {
@@ -77,19 +78,13 @@ protected:
 
 private:
     void RegisterEvents();
-    void After(float seconds, std::function<void()> action);
     std::string FirstRewardedUnit() const;
     float Now() const;
 
     AdNetwork* network_ = nullptr;
     bool rewardedPaid_ = false;
     bool showingRewarded_ = false;
-    float clock_ = 0;
-    struct Pending {
-        float at;
-        std::function<void()> action;
-    };
-    std::vector<Pending> pending_;
+    DelayedActions later_;
 };
 
 }  // namespace zaridid

@@ -36,12 +36,8 @@ SimulatedAdNetwork::Settings SimulatedAdNetwork::ReadSettings(const std::string&
     }
 }
 
-void SimulatedAdNetwork::After(float seconds, std::function<void()> action) {
-    pending_.push_back({clock_ + seconds, std::move(action)});
-}
-
 void SimulatedAdNetwork::Initialize(std::function<void()> done) {
-    After(0, std::move(done));
+    later_.After(0, std::move(done));
 }
 
 void SimulatedAdNetwork::Load(Format f, const std::string& unit) {
@@ -50,7 +46,7 @@ void SimulatedAdNetwork::Load(Format f, const std::string& unit) {
     loading_.insert(key);
     const bool enabled = f == Format::Rewarded ? settings.rewarded : settings.interstitial;
     const bool filled = enabled && rng_.Value() < settings.fillRate;
-    After(settings.loadSeconds, [this, f, unit, key, filled] {
+    later_.After(settings.loadSeconds, [this, f, unit, key, filled] {
         loading_.erase(key);
         if (filled) loaded_.insert(key);
         auto& done = f == Format::Rewarded ? events.rewardedLoaded : events.interstitialLoaded;
@@ -68,21 +64,21 @@ void SimulatedAdNetwork::Show(Format f, const std::string& unit) {
     auto& failed = f == Format::Rewarded ? events.rewardedDisplayFailed : events.interstitialDisplayFailed;
     if (!loaded_.count(key) || playing_ || rng_.Value() < settings.displayFailRate) {
         loaded_.erase(key);
-        After(0, [failed, unit] {
+        later_.After(0, [failed, unit] {
             if (failed) failed(unit, kDisplayFailed);
         });
         return;
     }
     loaded_.erase(key);
     playing_ = true;
-    After(0, [this, f, unit] {
+    later_.After(0, [this, f, unit] {
         if (f == Format::Rewarded && events.rewardedDisplayed) events.rewardedDisplayed(unit);
         auto closed = [this, f, unit](bool watched) {
             // Delivered from the update like every event, once.
-            After(0, [this, f, unit, watched] { Closed(f, unit, watched); });
+            later_.After(0, [this, f, unit, watched] { Closed(f, unit, watched); });
         };
         if (present) present(f, closed);
-        else After(settings.adSeconds, [closed] { closed(true); });
+        else later_.After(settings.adSeconds, [closed] { closed(true); });
     });
 }
 
@@ -97,14 +93,6 @@ void SimulatedAdNetwork::Closed(Format f, const std::string& unit, bool watched)
     }
 }
 
-void SimulatedAdNetwork::Update(float dt) {
-    clock_ += dt;
-    // Due actions in the order they were asked for; ones they add wait for a later frame.
-    std::vector<Pending> due;
-    auto split = std::stable_partition(pending_.begin(), pending_.end(), [this](const Pending& p) { return p.at > clock_; });
-    std::move(split, pending_.end(), std::back_inserter(due));
-    pending_.erase(split, pending_.end());
-    for (Pending& p : due) p.action();
-}
+void SimulatedAdNetwork::Update(float dt) { later_.Advance(dt); }
 
 }  // namespace zaridid

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "game/rules/ads/DelayedActions.h"
 #include "engine/core/Random.h"
 #include "game/rules/ads/AdNetwork.h"
 
@@ -71,19 +72,13 @@ private:
     void Load(Format f, const std::string& unit);
     void Show(Format f, const std::string& unit);
     void Closed(Format f, const std::string& unit, bool watched);
-    void After(float seconds, std::function<void()> action);
 
     std::string key_, bannerUnit_;
     std::set<std::string> loaded_, loading_;
     bool bannerShown_ = false;
     bool playing_ = false;
-    float clock_ = 0;
     engine::Random rng_{0x5EEDAD5ull};
-    struct Pending {
-        float at;
-        std::function<void()> action;
-    };
-    std::vector<Pending> pending_;
+    DelayedActions later_;
 };
 
 }  // namespace zaridid
