@@ -1,5 +1,7 @@
 #include "game/ui/ads/UIAdsBoosterWindow.h"
 
+#include "game/ui/ads/RewardedAdsBtn.h"
+
 #include <cmath>
 #include <string>
 
@@ -132,6 +134,8 @@ void UIAdsBoosterWindow::RefreshOffer() {
     if (engine::Text* t = offerText_.Get())
         t->SetText(Localized(owned ? "offer_infection_acceleration_x2_bought" : "offer_infection_acceleration_x2"));
     if (AdvancedButton* watch = watch_.Get()) watch->SetInteractable(!owned);
+    // The cool-down between videos decides with it, every frame.
+    if (RewardedAdsBtn* cool = watchCooldown_.Get()) cool->interactable = !owned;
     if (GameObject* free = free_.Get())
         if (auto* b = free->GetComponent<engine::Button>()) b->SetInteractable(!owned);
     shownRemaining_ = -1;
@@ -324,6 +328,7 @@ UIAdsBoosterWindow& UIAdsBoosterWindow::Build(UIGame& game) {
     auto& w = page.AddComponent<UIAdsBoosterWindow>();
     w.free_ = &free.gameObject();
     w.watch_ = &watchState;
+    w.watchCooldown_ = &RewardedAdsBtn::Attach(watch);
     w.offer_ = &offer;
     w.offerText_ = &offerText;
     w.timeFill_ = bar.fill;

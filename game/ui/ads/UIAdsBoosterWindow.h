@@ -46,6 +46,8 @@
 
 namespace zaridid {
 
+class RewardedAdsBtn;
+
 class AdvancedButton;
 class PlayerData;
 class PurchaseService;
@@ -90,6 +92,7 @@ private:
 
     engine::Handle<engine::GameObject> free_;
     engine::Handle<AdvancedButton> watch_;
+    engine::Handle<RewardedAdsBtn> watchCooldown_;
     engine::Handle<engine::Button> offer_;
     engine::Handle<engine::Text> offerText_;
     engine::Handle<engine::Image> timeFill_;
