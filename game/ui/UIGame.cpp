@@ -46,13 +46,11 @@ UIGame& UIGame::Build(engine::GameObject& root, IRewardedVideo* rewardedVideo) {
     UIGameMiddlePanelController* page = &middle;
     tabs.AddTab("Main", "Sprites/Resources/r_1", "tab_production", [page] { page->Show(); }, [page] { page->Hide(); });
 
-    GameObject& upgradesArea = win.CreateChild("UpgradesPage");
-    upgradesArea.rect.Stretch(0, 284, 0, 232);  // between the top panel and the tab bar
+    GameObject& upgradesArea = AddPageArea(win, "UpgradesPage");
     UISoftUpgrades* upgrades = &BuildSoftUpgradesPage(upgradesArea);
     tabs.AddTab("Upgrade", "Sprites/Icons/soft_big", "tab_upgrades", [upgrades] { upgrades->Show(); },
                 [upgrades] { upgrades->Hide(); });
-    GameObject& mapArea = win.CreateChild("MapPage");
-    mapArea.rect.Stretch(0, 284, 0, 232);
+    GameObject& mapArea = AddPageArea(win, "MapPage");
     UIMap* map = &UIMap::Build(mapArea, rewardedVideo);
     tabs.AddTab("Map", "Sprites/Planets/planet_1", "tab_map", [map] { map->Show(); }, [map] { map->Hide(); });
     // The bar reads Ads, Upgrade, Main, Map, Cards, Store from the left as those pages arrive.
@@ -70,6 +68,12 @@ TopPanel* UIGame::GetTopPanel() const { return top_.Get(); }
 TabBar* UIGame::GetTabBar() const { return tabs_.Get(); }
 UIGameMiddlePanelController* UIGame::GetMiddlePanel() const { return middle_.Get(); }
 engine::GameObject* UIGame::GetExpFXParent() const { return fx_.Get(); }
+
+engine::GameObject& UIGame::AddPageArea(engine::GameObject& gameWindow, std::string name) {
+    engine::GameObject& area = gameWindow.CreateChild(std::move(name));
+    area.rect.Stretch(0, 284, 0, 232);  // between the top panel and the tab bar
+    return area;
+}
 
 void UIGame::BindTo(UICore& ui) { ui.game.Set(this); }
 

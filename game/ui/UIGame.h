@@ -28,6 +28,8 @@
 //   UI/Game/Effects                            flying reward icons
 #pragma once
 
+#include <string>
+
 #include "game/ui/UIBase.h"
 
 namespace zaridid {
@@ -43,6 +45,9 @@ public:
     static UIGame& Build(engine::GameObject& root, IRewardedVideo* rewardedVideo = nullptr);
 
     void BindTo(UICore& ui) override;
+
+    // A page's area under the game window, between the top panel and the tab bar.
+    static engine::GameObject& AddPageArea(engine::GameObject& gameWindow, std::string name);
 
     TopPanel* GetTopPanel() const;
     TabBar* GetTabBar() const;

@@ -91,6 +91,15 @@ GameObject& Panel(GameObject& parent, std::string name, const SkinSprite& skin) 
     return obj;
 }
 
+GameObject& HeaderBand(GameObject& page, std::string name, float height) {
+    GameObject& band = Panel(page, std::move(name));
+    band.rect.anchorMin = {0, 0};
+    band.rect.anchorMax = {1, 0};
+    band.rect.offsetMin = {24, 0};
+    band.rect.offsetMax = {-24, height};
+    return band;
+}
+
 Text& Label(GameObject& parent, std::string name, std::string_view text, float fontSize, std::string_view paletteColor,
             TextAlign alignment) {
     GameObject& obj = parent.CreateChild(std::move(name));

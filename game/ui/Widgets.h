@@ -77,6 +77,8 @@ inline constexpr float kMinTouch = 132;
 inline constexpr float kButtonHeight = 150;
 
 engine::GameObject& Panel(engine::GameObject& parent, std::string name, const SkinSprite& skin = Skin::Panel);
+// A panel across the top of a page, `height` tall, inset 24 from the sides.
+engine::GameObject& HeaderBand(engine::GameObject& page, std::string name, float height);
 engine::Text& Label(engine::GameObject& parent, std::string name, std::string_view text, float fontSize = 48,
                     std::string_view paletteColor = "text_primary",
                     engine::TextAlign alignment = engine::TextAlign::Center);

@@ -35,7 +35,6 @@ using popups::Localized;
 namespace {
 constexpr const char* kTab = "Ads";
 // The page between the top panel and the tab bar, as the other pages of the main screen.
-constexpr float kPageTop = 284, kPageBottom = 232;
 constexpr float kHeaderHeight = 700;
 constexpr float kIconX = -190, kIconY = 275;
 constexpr float kButtonsY = 810;
@@ -249,16 +248,11 @@ void UIAdsBoosterWindow::HandleOfferClick() {
 
 UIAdsBoosterWindow& UIAdsBoosterWindow::Build(UIGame& game) {
     using namespace engine;
-    GameObject& area = game.gameObject().CreateChild("AdsPage");
-    area.rect.Stretch(0, kPageTop, 0, kPageBottom);
+    GameObject& area = UIGame::AddPageArea(game.gameObject(), "AdsPage");
     GameObject& page = area.CreateChild("AdsBooster");
     page.rect.Stretch();
 
-    GameObject& header = Widgets::Panel(page, "Header");
-    header.rect.anchorMin = {0, 0};
-    header.rect.anchorMax = {1, 0};
-    header.rect.offsetMin = {24, 0};
-    header.rect.offsetMax = {-24, kHeaderHeight};
+    GameObject& header = Widgets::HeaderBand(page, "Header", kHeaderHeight);
     Text& title = Widgets::Label(header, "Title", Localized("boost_title"), 60);
     title.bold = true;
     title.autoSize = true;

@@ -25,7 +25,6 @@ using engine::Text;
 
 namespace {
 // The page between the top panel and the tab bar, as the other pages of the main screen.
-constexpr float kPageTop = 284, kPageBottom = 232;
 constexpr float kHeaderHeight = 150;
 constexpr const char* kGroupNames[] = {"Owned", "Missing", "Locked"};
 constexpr const char* kGroupKeys[] = {"cards_group_owned", "cards_group_missing", "cards_group_locked"};
@@ -142,16 +141,11 @@ void UICardsWindow::BlockAllCardCell(int cardId, bool block) {
 }
 
 UICardsWindow& UICardsWindow::Build(UIGame& game) {
-    GameObject& area = game.gameObject().CreateChild("CardsPage");
-    area.rect.Stretch(0, kPageTop, 0, kPageBottom);
+    GameObject& area = UIGame::AddPageArea(game.gameObject(), "CardsPage");
     GameObject& page = area.CreateChild("Cards");
     page.rect.Stretch();
 
-    GameObject& header = Widgets::Panel(page, "Header");
-    header.rect.anchorMin = {0, 0};
-    header.rect.anchorMax = {1, 0};
-    header.rect.offsetMin = {24, 0};
-    header.rect.offsetMax = {-24, kHeaderHeight};
+    GameObject& header = Widgets::HeaderBand(page, "Header", kHeaderHeight);
     GameObject& countIcon = header.CreateChild("Icon");
     countIcon.rect.SetFixed({0, 0.5f}, {80, 0}, {96, 96});
     auto& icon = countIcon.AddComponent<engine::Image>();

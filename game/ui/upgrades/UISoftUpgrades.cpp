@@ -168,11 +168,7 @@ UISoftUpgrades& BuildSoftUpgradesPage(GameObject& parent) {
     GameObject& page = parent.CreateChild("SoftUpgrades");
     page.rect.Stretch();
 
-    GameObject& header = Widgets::Panel(page, "Header");
-    header.rect.anchorMin = {0, 0};
-    header.rect.anchorMax = {1, 0};
-    header.rect.offsetMin = {24, 0};
-    header.rect.offsetMax = {-24, 330};
+    GameObject& header = Widgets::HeaderBand(page, "Header", 330);
     engine::Text& title = Widgets::Label(header, "Title", Loc("upgrades_title"), 60);
     title.bold = true;
     title.gameObject().rect.Stretch(40, 30, 40, 230);
