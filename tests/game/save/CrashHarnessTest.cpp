@@ -56,24 +56,14 @@ TEST_F(CrashHarnessTest, AKilledSaverAlwaysLeavesTheLastSaveOrTheOneItWasWriting
     int64_t lastReported = 0;
     int failures = 0, killedMidWrite = 0;
     for (int trial = 0; trial < trials; ++trial) {
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        ::fflush(nullptr);
-        pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(fds[0]);
-            SaveForever(saver(), player(), lastReported, fds[1]);
-        }
-        ::close(fds[1]);
+        const save_test::KilledChild child =
+            save_test::SpawnChild([&](int fd) { SaveForever(saver(), player(), lastReported, fd); });
         ::usleep(useconds_t(waitMicros(random)));
-        ASSERT_EQ(::kill(child, SIGKILL), 0);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself: " << status;
+        save_test::KillChild(child);
+        if (HasFatalFailure()) return;
         int64_t reported = 0;
-        while (::read(fds[0], &reported, sizeof reported) == ssize_t(sizeof reported)) lastReported = reported;
-        ::close(fds[0]);
+        while (::read(child.reports, &reported, sizeof reported) == ssize_t(sizeof reported)) lastReported = reported;
+        ::close(child.reports);
 
         // The backup is a good save on its own, whatever the moment of the kill.
         std::string backupError;

@@ -99,31 +99,20 @@ TEST_F(PurchaseKillTest, AKilledBuyerHasEveryConfirmedPurchaseGrantedExactlyOnce
     int failures = 0, recovered = 0;
     int64_t reportedTotal = 0;
     for (int trial = 0; trial < trials; ++trial) {
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        ::fflush(nullptr);
-        pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(fds[0]);
-            BuyForever(fds[1]);
-        }
-        ::close(fds[1]);
+        const save_test::KilledChild child = save_test::SpawnChild([&](int fd) { BuyForever(fd); });
         // A few purchases in (the child's own pace, however loaded the machine), then a
         // random moment within the next one.
         std::vector<std::string> reported;
         for (int wanted = purchasesFirst(random); int(reported.size()) < wanted;) {
             std::string id;
-            if (!ReadReport(fds[0], id)) break;
+            if (!ReadReport(child.reports, id)) break;
             reported.push_back(std::move(id));
         }
         ::usleep(useconds_t(waitMicros(random)));
-        ASSERT_EQ(::kill(child, SIGKILL), 0);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself: " << status;
-        for (std::string id; ReadReport(fds[0], id);) reported.push_back(std::move(id));
-        ::close(fds[0]);
+        save_test::KillChild(child);
+        if (HasFatalFailure()) return;
+        for (std::string id; ReadReport(child.reports, id);) reported.push_back(std::move(id));
+        ::close(child.reports);
         reportedTotal += int64_t(reported.size());
 
         // The start of the next run.

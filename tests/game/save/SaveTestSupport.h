@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -117,5 +121,36 @@ protected:
     std::unique_ptr<TempDataFolder> folder_;
     zaridid::UserDataManager* saver_ = nullptr;
 };
+
+// A child process for the kill harnesses: it runs `body` with the write end of a pipe (body
+// never returns), the parent keeps the read end to learn what the child reported.
+struct KilledChild {
+    pid_t pid = -1;
+    int reports = -1;
+};
+template <class Body>
+KilledChild SpawnChild(Body body) {
+    KilledChild c;
+    int fds[2];
+    if (::pipe(fds) != 0) return c;
+    ::fflush(nullptr);
+    c.pid = ::fork();
+    if (c.pid == 0) {
+        ::close(fds[0]);
+        body(fds[1]);
+        ::_exit(4);
+    }
+    ::close(fds[1]);
+    c.reports = fds[0];
+    return c;
+}
+// SIGKILL and reap; fails the test when the child had already ended by itself.
+inline void KillChild(const KilledChild& c) {
+    ASSERT_GE(c.pid, 0) << "the child could not be started";
+    ASSERT_EQ(::kill(c.pid, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(c.pid, &status, 0), c.pid);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself: " << status;
+}
 
 }  // namespace save_test

@@ -224,8 +224,12 @@ TEST_F(AdsTest, TheInterstitialTriggerKeepsToItsCoolDownsLevelAndThePlayersStatu
         Run(0.3);
         EXPECT_EQ(bool(close_), c.shows);
         EXPECT_EQ(planet().numberOfInterstitialsShown, shownBefore + (c.shows ? 1 : 0));
-        if (c.logged) EXPECT_TRUE(log_->Contains(c.logged)) << c.logged;
-        if (c.shows) EXPECT_EQ(presented_, SimulatedAdNetwork::Format::Interstitial);
+        if (c.logged) {
+            EXPECT_TRUE(log_->Contains(c.logged)) << c.logged;
+        }
+        if (c.shows) {
+            EXPECT_EQ(presented_, SimulatedAdNetwork::Format::Interstitial);
+        }
         if (close_) {
             close_(true);
             close_ = nullptr;

@@ -75,24 +75,13 @@ TEST_F(RewardedKillTest, AKilledRunKeepsEveryGemRewardShownAndNeverPaysOneTwice)
     int64_t watched = 0;  // videos paid so far, over every run
     int failures = 0, afterGrant = 0;
     for (int trial = 0; trial < trials; ++trial) {
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        ::fflush(nullptr);
-        pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(fds[0]);
-            WatchForever(fds[1]);
-        }
-        ::close(fds[1]);
+        const save_test::KilledChild child = save_test::SpawnChild([&](int fd) { WatchForever(fd); });
         ::usleep(useconds_t(waitMicros(random)));
-        ASSERT_EQ(::kill(child, SIGKILL), 0);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself: " << status;
+        save_test::KillChild(child);
+        if (HasFatalFailure()) return;
         int64_t reported = 0, last = 0;
-        while (::read(fds[0], &last, sizeof last) == ssize_t(sizeof last)) reported = last;
-        ::close(fds[0]);
+        while (::read(child.reports, &last, sizeof last) == ssize_t(sizeof last)) reported = last;
+        ::close(child.reports);
 
         FreshPlayer();
         saver().LoadLocal();
