@@ -28,6 +28,7 @@
 #include "game/ui/popups/UINotEnoughMoney.h"
 #include "game/ui/popups/UIResourceExchangePopup.h"
 #include "game/ui/settings/UISettingsPopup.h"
+#include "game/ui/store/UIStore.h"
 #include "game/ui/store/UITestPurchase.h"
 
 namespace zaridid {
@@ -69,6 +70,7 @@ void BuildPreload(engine::Scene& scene) {
     UIGame& game = UIGame::Build(ui, &video);
     UIAdsBoosterWindow::Build(game);
     UICardsWindow::Build(game);
+    UIStore::Build(game, &video);
     // The popups the screens open; each starts hidden and binds to its UICore field. Later
     // ones draw over earlier ones: the reward popup over the level-up and details windows.
     UISettingsPopup::Build(ui);

@@ -64,6 +64,7 @@ inline constexpr SkinSprite CloseButton{"Sprites/UI/Skin/close_button", {132, 13
 inline constexpr SkinSprite Spark{"Sprites/UI/Skin/spark", {64, 64}, {}};
 inline constexpr SkinSprite Glow{"Sprites/UI/Skin/glow", {256, 256}, {}};
 inline constexpr SkinSprite IconSettings{"Sprites/UI/Skin/icon_settings", {128, 128}, {}};
+inline constexpr SkinSprite IconPlus{"Sprites/UI/Skin/icon_plus", {64, 64}, {}};
 
 // Puts a skin sprite on an image: sliced when it has borders, plain otherwise.
 void Apply(engine::Image& image, const SkinSprite& sprite, float borderScale = 1);

@@ -10,19 +10,31 @@
 
 namespace zaridid::ChestRules {
 
-int64_t FreeChestElapsedSeconds(const PlanetSave& planet, int64_t serverNow) {
+int64_t ElapsedSeconds(int64_t stampTicks, int64_t serverNow) {
     constexpr int64_t T = PlayerTimers::kTicksInSecond;
-    return T > 0 ? (serverNow - planet.lastFreeChestTakenTicks) / T : 0;
+    return T > 0 ? (serverNow - stampTicks) / T : 0;
+}
+
+bool CooldownReady(int64_t stampTicks, const GameplayData& gameplay, int64_t serverNow) {
+    return gameplay.freeChestTimerInSec < ElapsedSeconds(stampTicks, serverNow);
+}
+
+std::string CooldownCountdown(int64_t stampTicks, const GameplayData& gameplay, int64_t serverNow) {
+    int64_t left = std::max<int64_t>(0, gameplay.freeChestTimerInSec - ElapsedSeconds(stampTicks, serverNow));
+    if (left >= 3600) return fmt::format("{}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60);
+    return fmt::format("{}:{:02}", left / 60, left % 60);
+}
+
+int64_t FreeChestElapsedSeconds(const PlanetSave& planet, int64_t serverNow) {
+    return ElapsedSeconds(planet.lastFreeChestTakenTicks, serverNow);
 }
 
 bool FreeChestReady(const PlanetSave& planet, const GameplayData& gameplay, int64_t serverNow) {
-    return gameplay.freeChestTimerInSec < FreeChestElapsedSeconds(planet, serverNow);
+    return CooldownReady(planet.lastFreeChestTakenTicks, gameplay, serverNow);
 }
 
 std::string FreeChestCountdown(const PlanetSave& planet, const GameplayData& gameplay, int64_t serverNow) {
-    int64_t left = std::max<int64_t>(0, gameplay.freeChestTimerInSec - FreeChestElapsedSeconds(planet, serverNow));
-    if (left >= 3600) return fmt::format("{}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60);
-    return fmt::format("{}:{:02}", left / 60, left % 60);
+    return CooldownCountdown(planet.lastFreeChestTakenTicks, gameplay, serverNow);
 }
 
 void TakeFreeChest(PlanetSave& planet, int64_t serverNow) { planet.lastFreeChestTakenTicks = serverNow; }

@@ -23,6 +23,13 @@ class PlayerData;
 
 namespace ChestRules {
 
+// The cool-down of the free chest, also used by the free gems with their own stamp
+// (planet.lastFreeMoneyTakenTicks): whole seconds since `stampTicks`, ready strictly after
+// freeChestTimerInSec, and the time left as FreeChestCountdown writes it.
+int64_t ElapsedSeconds(int64_t stampTicks, int64_t serverNow);
+bool CooldownReady(int64_t stampTicks, const GameplayData& gameplay, int64_t serverNow);
+std::string CooldownCountdown(int64_t stampTicks, const GameplayData& gameplay, int64_t serverNow);
+
 // Whole seconds since the free chest was last taken (the saved stamp; 0 when never).
 int64_t FreeChestElapsedSeconds(const PlanetSave& planet, int64_t serverNow);
 // freeChestTimerInSec < elapsed.

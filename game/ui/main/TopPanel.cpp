@@ -14,6 +14,7 @@
 #include "game/ui/Palette.h"
 #include "game/ui/UIGame.h"
 #include "game/ui/Widgets.h"
+#include "game/ui/store/UIStore.h"
 #include "game/ui/main/TabBar.h"
 
 namespace zaridid {
@@ -55,6 +56,11 @@ void OpenSettings() {
 }
 }  // namespace
 
+void TopPanel::SetGoToStoreButtonActive(ProductType type, bool active) {
+    for (const auto& handle : goToStore_)
+        if (UIGoToStoreButton* b = handle.Get(); b && b->Type() == type) b->gameObject().SetActive(active);
+}
+
 TopPanel& TopPanel::Build(GameObject& parent) {
     GameObject& top = Widgets::Panel(parent, "TopPanel");
     top.rect.anchorMin = {0, 0};
@@ -88,6 +94,7 @@ TopPanel& TopPanel::Build(GameObject& parent) {
 
     p.hard_ = &Counter(top, "HardMoney", SettingsIcon(&UIIcons::HardMoneySmall, "Sprites/Icons/hard_small"),
                        {660, 24, 236, 92});
+    p.goToStore_.push_back(&UIGoToStoreButton::Attach(*top.Find("HardMoney"), ProductType::MoneyHard));
 
     engine::Button& settings = Widgets::IconButton(top, "Settings", Skin::IconSettings.path);
     settings.gameObject().rect.SetFixed({1, 0}, {-24 - 66, 24 + 66}, {132, 132});
@@ -97,6 +104,9 @@ TopPanel& TopPanel::Build(GameObject& parent) {
     // Row 2: experience and the missions of this level.
     p.experience_ = &Counter(top, "Experience", SettingsIcon(&UIIcons::ExperienceIcon, "Sprites/Icons/experience"),
                              {212, 132, 428, 96});
+    p.goToStore_.push_back(&UIGoToStoreButton::Attach(*top.Find("Experience"), ProductType::MoneyExperience));
+    // The "+" marks sit at the counters' right ends.
+    for (Text* t : {p.hard_.Get(), p.experience_.Get()}) t->gameObject().rect.offsetMax.x = -76;
     GameObject& missions = Widgets::Panel(top, "Missions", Skin::PanelInner);
     missions.rect.SetFixed({0, 0}, {0, 0}, {0, 0});
     missions.rect.offsetMin = {660, 132};

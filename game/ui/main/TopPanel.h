@@ -11,20 +11,25 @@
 // text only when the shown value changes; amounts are read from the displayed balances, so
 // rewards in flight count up when they land. Gems won fly from where the player tapped to
 // the gem counter, which keeps its old amount until the gem lands and then pulses; gems
-// spent (or set by force) show at once.
+// spent (or set by force) show at once. Tapping the gem or the experience counter (its "+",
+// HardMoney/GoToStore) opens the store at that group.
 #pragma once
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/config/GameTypes.h"
 #include "game/numbers/BigInt.h"
 
 namespace zaridid {
+
+class UIGoToStoreButton;
 
 class TopPanel : public engine::Component {
 public:
@@ -32,6 +37,8 @@ public:
 
     engine::GameObject* ExperienceTarget() const;
     engine::GameObject* SoftTarget() const;
+    // Shows or hides the go-to-store button of MoneyHard or MoneyExperience (the tutorial).
+    void SetGoToStoreButtonActive(ProductType type, bool active);
 
 protected:
     void Update(float dt) override;
@@ -57,6 +64,7 @@ private:
 
     engine::Handle<engine::Text> soft_, hard_, experience_, level_, missions_;
     engine::Handle<engine::Image> softFill_;
+    std::vector<engine::Handle<UIGoToStoreButton>> goToStore_;
     engine::Handle<engine::Button> settings_, levelButton_;
     std::string shownSoft_, shownHard_, shownExperience_, shownLevel_, shownMissions_, scratch_;
 };

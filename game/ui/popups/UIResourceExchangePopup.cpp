@@ -4,6 +4,7 @@
 #include "game/config/GameData.h"
 #include "game/model/PlayerData.h"
 #include "game/ui/Widgets.h"
+#include "game/ui/store/UIStore.h"
 #include "game/ui/popups/PopupText.h"
 
 namespace zaridid {
@@ -63,9 +64,7 @@ void UIResourceExchangePopup::OnExchange() {
 
 void UIResourceExchangePopup::OnGoToStore() {
     Hide();
-    // The store's experience group is scrolled to by the store itself once it exists.
-    if (UICore* ui = Core::UI())
-        if (UIBase* store = ui->store.Window()) store->Show();
+    GoToStore::Open(UIStoreGroups::Experience);
 }
 
 UIResourceExchangePopup& UIResourceExchangePopup::Build(engine::GameObject& root) {
