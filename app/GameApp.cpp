@@ -136,7 +136,11 @@ int RunGame(const Options& options) {
 
             engine.onQuit.Raise();
             engine::Log::Info("quit after {:.1f} s of game time", run.Played());
-            if (!Core::StartupError().empty()) status = 1;
+            if (!Core::StartupError().empty()) {
+                status = 1;
+                // A player at a window may not read the log: the reason stays on screen.
+                if (window) window->ShowError("Zaridid", "The game could not start:\n\n" + Core::StartupError());
+            }
             if (!options.screenshot.empty() && !WriteScreenshot(options.screenshot, options.width, options.height))
                 status = 1;
         }

@@ -23,6 +23,11 @@ ssize_t SysWrite(int fd, const char* p, size_t n) {
     return Calls().write ? Calls().write(fd, p, n) : ::write(fd, p, n);
 }
 int SysFsync(int fd) { return Calls().fsync ? Calls().fsync(fd) : ::fsync(fd); }
+int SysStat(const char* path, struct stat* st) { return Calls().stat ? Calls().stat(path, st) : ::stat(path, st); }
+int SysOpenRead(const char* path, int flags) { return Calls().open ? Calls().open(path, flags) : ::open(path, flags); }
+ssize_t SysRead(int fd, char* p, size_t n) { return Calls().read ? Calls().read(fd, p, n) : ::read(fd, p, n); }
+
+std::string Reason(const std::string& what) { return what + ": " + std::strerror(errno); }
 
 // The end of a durable write: fsync and close, the first failure reported.
 bool SyncAndClose(int fd, bool ok, const std::string& path, std::string* error) {
@@ -55,48 +60,72 @@ void Files::SetSystemCallsForTests(SystemCalls calls) { Calls() = std::move(call
 
 bool Files::Exists(const std::string& path) {
     struct stat st{};
-    return ::stat(path.c_str(), &st) == 0;
+    return SysStat(path.c_str(), &st) == 0;
 }
 
 bool Files::IsDirectory(const std::string& path) {
     struct stat st{};
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return SysStat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool Files::IsRegularFile(const std::string& path) {
     struct stat st{};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return SysStat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+Files::ReadResult Files::Read(const std::string& path, size_t maxBytes) {
+    using Status = ReadResult::Status;
+    ReadResult r;
+    // Non-blocking, so that a pipe opens at once and is then turned away; a regular file
+    // reads the same either way.
+    int fd = SysOpenRead(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        r.status = errno == ENOENT || errno == ENOTDIR ? Status::Missing : Status::Failed;
+        r.error = Reason("open " + path);
+        return r;
+    }
+    struct stat st{};
+    if (::fstat(fd, &st) != 0) {
+        r.error = Reason("fstat " + path);
+        ::close(fd);
+        return r;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        r.status = Status::NotAFile;
+        r.error = path + " is not a file";
+        return r;
+    }
+    char buf[65536];
+    for (;;) {
+        ssize_t n = SysRead(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            r.error = Reason("read " + path);
+            ::close(fd);
+            r.text.clear();
+            return r;
+        }
+        if (n == 0) break;
+        if (r.text.size() + size_t(n) > maxBytes) {
+            ::close(fd);
+            r.status = Status::TooLarge;
+            r.error = path + " is larger than " + std::to_string(maxBytes) + " bytes";
+            r.text.clear();
+            return r;
+        }
+        r.text.append(buf, size_t(n));
+    }
+    ::close(fd);
+    r.status = Status::Read;
+    return r;
 }
 
 std::optional<std::string> Files::ReadText(const std::string& path, size_t maxBytes) {
-    // Non-blocking, so that a pipe opens at once and is then turned away; a regular file
-    // reads the same either way.
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return std::nullopt;
-    struct stat st{};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        errno = EINVAL;
-        return std::nullopt;
-    }
-    std::string out;
-    char buf[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0) break;
-        if (out.size() + size_t(n) > maxBytes) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        out.append(buf, size_t(n));
-    }
-    ::close(fd);
-    return out;
+    ReadResult r = Read(path, maxBytes);
+    if (!r.ok()) return std::nullopt;
+    return std::move(r.text);
 }
 
 bool Files::WriteAll(int fd, std::string_view bytes) {

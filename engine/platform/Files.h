@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace engine {
@@ -22,8 +23,20 @@ public:
     static bool IsDirectory(const std::string& path);
     // A regular file (symbolic links followed): not a folder, pipe, socket or device.
     static bool IsRegularFile(const std::string& path);
-    // Nothing when missing, unreadable or not a regular file: a pipe or a device at the path is
-    // never opened for long (it would block the game until a writer came).
+    // A whole regular file, or why not. Only a path that does not exist (ENOENT, ENOTDIR) is
+    // Missing: any other failure (EIO, EACCES, ...) is Failed with the system's reason, so that
+    // a caller never takes a file it could not read for one that is not there. A pipe or a
+    // device at the path is NotAFile and is never opened for long (it would block the game
+    // until a writer came).
+    struct ReadResult {
+        enum class Status { Read, Missing, NotAFile, TooLarge, Failed };
+        Status status = Status::Failed;
+        std::string text;
+        std::string error;  // "read <path>: Input/output error"; empty when Read
+        bool ok() const { return status == Status::Read; }
+    };
+    static ReadResult Read(const std::string& path, size_t maxBytes = 64u << 20);
+    // Read's text; nothing when it was not Read.
     static std::optional<std::string> ReadText(const std::string& path, size_t maxBytes = 64u << 20);
     // Writes all bytes to an open descriptor, retrying short writes and EINTR.
     static bool WriteAll(int fd, std::string_view bytes);
@@ -46,11 +59,15 @@ public:
     static bool MakeDirectories(const std::string& dir);
     static std::string DirectoryOf(const std::string& path);
 
-    // Tests: the write and fsync the file layer calls (every write and fsync above), to bring
-    // about short writes, interruptions, full disks and I/O errors. Empty ones are the system's.
+    // Tests: the system calls the file layer makes (every write, fsync, stat, and the open and
+    // read of Read), to bring about short writes, interruptions, full disks, I/O errors and
+    // refused permissions. Empty ones are the system's; a hook sets errno as the call would.
     struct SystemCalls {
         std::function<ssize_t(int fd, const char* bytes, size_t count)> write;
         std::function<int(int fd)> fsync;
+        std::function<int(const char* path, struct ::stat* st)> stat;
+        std::function<int(const char* path, int flags)> open;
+        std::function<ssize_t(int fd, char* bytes, size_t count)> read;
     };
     static void SetSystemCallsForTests(SystemCalls calls);
 };

@@ -1,10 +1,14 @@
 #include "game/save/UserDataManager.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 #include <unistd.h>
+
+#include <fmt/format.h>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
@@ -141,19 +145,26 @@ bool UserDataManager::SaveLocal() {
     return ok;
 }
 
-bool UserDataManager::CurrentSaveIsGood(const std::string& path) {
-    if (saveKnownGood_) return true;
+UserDataManager::DiskSave UserDataManager::CurrentSave(const std::string& path, std::string* error) {
+    // One this run loaded or wrote is not read again (were it gone, the new save simply takes
+    // its place).
+    if (saveKnownGood_) return Files::Exists(path) ? DiskSave::Good : DiskSave::None;
     // A save this run has neither loaded nor written: it becomes the backup only when it
     // reads as a save.
-    auto text = Files::ReadText(path, SaveDocument::kMaxBytes);
-    if (!text) return false;
+    Files::ReadResult read = Files::Read(path, SaveDocument::kMaxBytes);
+    if (read.status == Files::ReadResult::Status::Missing) return DiskSave::None;
+    if (read.status == Files::ReadResult::Status::TooLarge) return DiskSave::Broken;
+    if (!read.ok()) {
+        if (error) *error = read.error;
+        return DiskSave::Unreadable;
+    }
     try {
         const PlayerData* player = Player();
         PlayerData scratch(player ? &player->Context() : nullptr);
-        SaveDocument::Read(*text, scratch, path);
-        return true;
+        SaveDocument::Read(read.text, scratch, path);
+        return DiskSave::Good;
     } catch (const std::exception&) {
-        return false;
+        return DiskSave::Broken;
     }
 }
 
@@ -187,8 +198,9 @@ bool UserDataManager::WriteAllTextWithBackup(const std::string& path, const std:
     const std::string staged = backup + ".new";
     Files::Remove(staged);
     bool staging = false;
-    if (Files::Exists(path)) {
-        if (CurrentSaveIsGood(path)) {
+    switch (CurrentSave(path, &error)) {
+        case DiskSave::None: break;
+        case DiskSave::Good:
             if (Faulted(WriteStep::Backup) || !StageCopy(path, staged, &error)) {
                 Files::Remove(staged);
                 Files::Remove(temp);
@@ -197,10 +209,17 @@ bool UserDataManager::WriteAllTextWithBackup(const std::string& path, const std:
                 return false;
             }
             staging = true;
-        } else {
+            break;
+        case DiskSave::Broken: {
             std::string aside = MoveAside(path);
             Log::Error("[!!!] the save file on disk is not a readable save; it is kept as {}", aside);
+            break;
         }
+        case DiskSave::Unreadable:
+            // It may be a good save that the disk cannot give back now: never replaced unseen.
+            Files::Remove(temp);
+            Log::Error("[!!!] the save could not be written: the save on disk cannot be read: {}", error);
+            return false;
     }
 
     // 3. The new content takes the save's name in one step; until here the previous save
@@ -255,11 +274,23 @@ std::string UserDataManager::MoveAside(const std::string& path) {
 
 UserDataManager::LoadResult UserDataManager::LoadDataFromFile(const std::string& path, std::string* error) {
     Log::Info("[!!!] Path to load from: {}", path);
-    if (!Files::Exists(path)) return LoadResult::Missing;
-    auto text = Files::ReadText(path, SaveDocument::kMaxBytes);
-    if (!text) {
-        if (error) *error = path + " cannot be read or is larger than any save";
-        return LoadResult::Failed;
+    Files::ReadResult read;
+    for (int attempt = 1; attempt <= kReadAttempts; ++attempt) {
+        read = Files::Read(path, SaveDocument::kMaxBytes);
+        using Status = Files::ReadResult::Status;
+        if (read.status == Status::Read) break;
+        if (read.status == Status::Missing) return LoadResult::Missing;
+        if (read.status == Status::TooLarge) {
+            if (error) *error = read.error + ", larger than any save";
+            return LoadResult::Failed;
+        }
+        Log::Warning("[!!!] reading the save failed (attempt {} of {}): {}", attempt, kReadAttempts, read.error);
+        // A moment for a transient error (a busy disk, a file being restored) to pass.
+        if (attempt < kReadAttempts) std::this_thread::sleep_for(std::chrono::milliseconds(20 * attempt));
+    }
+    if (!read.ok()) {
+        if (error) *error = read.error;
+        return LoadResult::Unreadable;
     }
     PlayerData* player = Player();
     if (!player) {
@@ -268,7 +299,7 @@ UserDataManager::LoadResult UserDataManager::LoadDataFromFile(const std::string&
     }
     try {
         auto loaded = std::make_unique<PlayerData>(&player->Context());
-        SaveDocument::Read(*text, *loaded, path);
+        SaveDocument::Read(read.text, *loaded, path);
         PlayerDataMergeTool::MergeSaves(*loaded);
         if (loaded->GlobalVersion < PlayerData::GLOBAL_VERSION_VALUE) {
             Log::Warning("[!!!] the save's version {} is no longer supported; a new game replaces it",
@@ -288,6 +319,7 @@ UserDataManager::LoadResult UserDataManager::LoadDataFromFile(const std::string&
 
 void UserDataManager::LoadLocal() {
     loaded_ = true;
+    refusal_.clear();
     // What the disk holds is known again only from a save of this run.
     tempRetiredOnDisk_ = false;
     if (!Player()) return;
@@ -298,26 +330,37 @@ void UserDataManager::LoadLocal() {
         return;
     }
     const std::string backup = path + ".backup";
-    std::string error;
+    const auto refuse = [this](const std::string& file, const std::string& why) {
+        refusal_ = fmt::format(
+            "the saved game {} is there but cannot be read ({}); the game does not start over it and has "
+            "changed nothing. Check the file's permissions and the disk, then start again.",
+            file, why);
+        Log::Error("[!!!] {}", refusal_);
+    };
 
+    std::string error;
     LoadResult save = LoadDataFromFile(path, &error);
     if (save == LoadResult::Loaded) {
         saveKnownGood_ = true;
         return;
     }
-    std::string saveAside;
+    if (save == LoadResult::Unreadable) return refuse(path, error);
+    const std::string saveError = error;
     if (save == LoadResult::Failed) {
-        Log::Error("{}", error);
+        Log::Error("{}", saveError);
         Log::Error("[!!!] Loading error! Try to load backup file");
-        saveAside = MoveAside(path);
-    } else if (Files::Exists(backup)) {
+    }
+
+    // The backup is read before anything is moved: a backup that cannot be read now leaves
+    // both files as they are.
+    LoadResult second = LoadDataFromFile(backup, &error);
+    if (second == LoadResult::Unreadable) return refuse(backup, error);
+    if (save == LoadResult::Missing && second != LoadResult::Missing)
         // The save is gone but its backup is not (a save kept aside by a run that ended
         // before its next save): the backup is the newest good copy.
         Log::Warning("[!!!] there is no save file; loading the backup");
-    }
-
-    LoadResult second = LoadResult::Missing;
-    if (save == LoadResult::Failed || Files::Exists(backup)) second = LoadDataFromFile(backup, &error);
+    std::string saveAside;
+    if (save == LoadResult::Failed) saveAside = MoveAside(path);
     if (second == LoadResult::Loaded) return;
     std::string backupAside;
     if (second == LoadResult::Failed) {

@@ -32,7 +32,11 @@ class UserDataManager : public engine::Component {
 public:
     static constexpr float kSavePeriodSeconds = 10.0f;
 
-    enum class LoadResult { Loaded, Missing, Failed };
+    // Failed: the bytes were read and are no save (they are moved aside). Unreadable: the file
+    // is there but could not be read (an I/O error, a refused permission, not a file).
+    enum class LoadResult { Loaded, Missing, Failed, Unreadable };
+    // Attempts at reading a save before it counts as unreadable.
+    static constexpr int kReadAttempts = 3;
     // The steps of the safe write, for tests that make one of them fail.
     enum class WriteStep { Temp, Backup, Replace, SyncFolder };
 
@@ -40,8 +44,12 @@ public:
     // on a reset, so it is asked each time); unset or null, nothing is loaded or saved.
     std::function<PlayerData*()> playerSource;
 
-    // Loads the save file or starts a new game; the player data is initialised after it.
+    // Loads the save file, else its backup, else starts a new game; the player data is
+    // initialised after it. A save or backup that is there but cannot be read is never
+    // replaced by a new game: LoadLocal then sets LoadRefusal and changes nothing.
     void LoadLocal();
+    // Why the last LoadLocal would not start (the file and the system's reason); empty when it did.
+    const std::string& LoadRefusal() const { return refusal_; }
     // A new game in the player data (its stored preferences wiped).
     void NewGame();
     // Writes the player data now; true only when the new save is on disk and synced. Nothing
@@ -79,10 +87,13 @@ protected:
 private:
     PlayerData* Player() const { return playerSource ? playerSource() : nullptr; }
     // Whether the file at the save path is a good save that may become the backup.
-    bool CurrentSaveIsGood(const std::string& path);
+    // What the save file on disk is, before a save replaces it.
+    enum class DiskSave { None, Good, Broken, Unreadable };
+    DiskSave CurrentSave(const std::string& path, std::string* error);
     void SaveIfInitialized(const char* why);
 
     bool loaded_ = false;
+    std::string refusal_;
     // The save on disk is one this run loaded or wrote; otherwise it is checked before it
     // may replace the backup.
     bool saveKnownGood_ = false;

@@ -358,6 +358,13 @@ void Core::PreloadStep() {
     Timers()->Init();
     Step("Timers.Init");
     UserDataManager()->LoadLocal();
+    if (const std::string& refusal = UserDataManager()->LoadRefusal(); !refusal.empty()) {
+        // A save that is there but cannot be read now is never played over: stop, touching
+        // neither file (the player data stays uninitialised, so nothing is saved either).
+        r.startupError = refusal;
+        engine::Engine::Get().RequestQuit();
+        return;
+    }
     // Purchases the store confirmed that the save does not hold yet.
     Purchases::GrantPendingReceipts();
     Step("UserDataManager.LoadLocal");

@@ -147,3 +147,11 @@ void SdlWindow::HandleEvent(const SDL_Event& event) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+void SdlWindow::ShowError(const std::string& title, const std::string& message) const {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), window_);
+}
+
+}  // namespace engine

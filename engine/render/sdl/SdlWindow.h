@@ -49,6 +49,10 @@ public:
     bool Paused() const { return paused_; }
     void SetPauseCallback(std::function<void(bool paused)> callback) { onPause_ = std::move(callback); }
 
+    // A blocking message over the window (the start-up's fatal errors); returns once the
+    // player closed it. Nothing where the system has no message boxes.
+    void ShowError(const std::string& title, const std::string& message) const;
+
     // A position in window points as output pixels.
     Vec2 ToOutputPixels(float x, float y) const;
 
