@@ -7,17 +7,25 @@
 
 #include "game/config/ChestsData.h"
 #include "game/config/GameData.h"
+#include "game/config/GameplayData.h"
 #include "game/config/RewardSettings.h"
 #include "game/model/MissionSave.h"
 #include "game/model/PlayerData.h"
 #include "game/numbers/NUtils.h"
+#include "game/rules/ads/RewardedVideoStandIn.h"
+#include "game/rules/cards/ChestRules.h"
+#include "game/rules/cards/InventoryRules.h"
 #include "game/rules/cards/RewardGrant.h"
 #include "game/rules/missions/MissionRules.h"
+#include "game/services/AudioManager.h"
+#include "game/services/TimeManager.h"
 #include "game/startup/Core.h"
 #include "game/ui/Palette.h"
 #include "game/ui/UICore.h"
 #include "game/ui/Widgets.h"
+#include "game/ui/ads/UIAdsLoading.h"
 #include "game/ui/popups/PopupText.h"
+#include "game/ui/popups/UINotEnoughMoney.h"
 #include "game/ui/rewards/RewardLook.h"
 #include "game/ui/rewards/UIRewardPopup.h"
 
@@ -41,6 +49,34 @@ constexpr float kRarityHeight = 76;
 void PlaceTop(GameObject& obj, float top, engine::Vec2 size) {
     obj.rect.SetFixed({0.5f, 0}, {0, top + size.y / 2}, size);
 }
+
+void PlaySound(UISoundType type) {
+    if (AudioManager* audio = Core::Audio()) audio->PlayUI(type);
+}
+
+PlanetSave* CurrentPlanet() {
+    PlayerData* player = Core::Player();
+    return player ? player->PlanetsSave.CurrentPlanet() : nullptr;
+}
+
+// The game clock now, or nothing before its first sample (saved stamps mean nothing then).
+std::optional<int64_t> ServerNow() {
+    const TimeManager* time = Core::Time();
+    if (!time || !time->Initialized()) return std::nullopt;
+    return time->serverTime();
+}
+
+// The buttons' looks by what the price is paid with.
+ButtonStyle StyleFor(ProductType type) {
+    switch (type) {
+        case ProductType::Ads: return ButtonStyle::Accent;
+        case ProductType::MoneyExperience: return ButtonStyle::Secondary;
+        default: return ButtonStyle::Primary;
+    }
+}
+
+constexpr float kBuyWidth = 560;
+constexpr float kBuyIconSide = 96;
 
 }  // namespace
 
@@ -79,6 +115,16 @@ UIRewardDetails& UIRewardDetails::Build(GameObject& root) {
     auto& takeAnim = take.gameObject().AddComponent<Animator>();
     takeAnim.AddStandardClips();
     Button& ok = Widgets::TextButton(content, "Ok", popups::Localized("ui_ok"));
+    Button& buy = Widgets::TextButton(content, "Buy", "");
+    // Its sounds depend on what the press does (the click, the store's buy).
+    buy.playClickSound = false;
+    GameObject& buyIcon = buy.gameObject().CreateChild("Icon");
+    auto& buyIconImage = buyIcon.AddComponent<Image>();
+    buyIconImage.preserveAspect = true;
+    buyIconImage.raycastTarget = false;
+    Text& buyLabel = *buy.gameObject().Find("Label")->GetComponent<Text>();
+    buyLabel.autoSize = true;
+    buyLabel.minFontSize = 30;
 
     auto& w = Widgets::AttachPopup<UIRewardDetails>(popup);
     w.frame_ = popup.frame;
@@ -95,8 +141,13 @@ UIRewardDetails& UIRewardDetails::Build(GameObject& root) {
     w.take_ = &take;
     w.takeAnim_ = &takeAnim;
     w.ok_ = &ok;
+    w.buy_ = &buy;
+    w.buyIcon_ = &buyIconImage;
+    w.buyLabel_ = &buyLabel;
+    buy.gameObject().SetActive(false);
     // Wired here, so the window works with or without UICore::Init.
     take.onClick.Add([d = &w] { d->OnTake(); });
+    buy.onClick.Add([d = &w] { d->OnBuy(); });
     ok.onClick.Add([d = &w] {
         d->Hide();
         d->OnCloseButtonClicked.Raise();
@@ -131,8 +182,10 @@ UIRewardDetails::Cell& UIRewardDetails::CellAt(size_t index) {
 void UIRewardDetails::ShowRewards(const RewardList& rewards) {
     missionSaveId_.clear();
     missionComplete_ = false;
+    priced_ = false;
     const GameData* data = Core::GameData();
-    const RewardList shown = data ? ExpandChestEntries(rewards, data->Chests) : rewards;
+    rewards_ = data ? ExpandChestEntries(rewards, data->Chests) : rewards;
+    const RewardList& shown = rewards_;
 
     listed_.clear();
     amounts_.clear();
@@ -203,6 +256,143 @@ void UIRewardDetails::ShowChest(const ChestData& chest) {
     Layout();
 }
 
+void UIRewardDetails::ShowChest(const ChestData& chest, const InGamePrice& price) {
+    ShowChest(chest);
+    priced_ = true;
+    chestId_ = chest.id;
+    price_ = price;
+    SetupBuyButton();
+    Layout();
+}
+
+void UIRewardDetails::SetupBuyButton() {
+    Widgets::SetButtonStyle(*buy_, StyleFor(price_.type));
+    shownCoolDown_ = -2;
+    buy_->SetInteractable(true);
+    if (price_.type == ProductType::Ads) {
+        RefreshFreeChest();
+        return;
+    }
+    PlayerData* player = Core::Player();
+    const BigInt held = player ? GetItemCount(player->PlayerInventory, chestId_, RewardType::Chest) : BigInt(0);
+    if (held.Sign() > 0) {
+        SetBuyText(popups::Localized("offer_use_item") + " (" + held.ToString() + ")", nullptr);
+        return;
+    }
+    const char* icon = price_.type == ProductType::MoneyExperience ? "Sprites/Icons/experience"
+                       : price_.type == ProductType::MoneyHard     ? "Sprites/Icons/hard_small"
+                                                                   : nullptr;
+    SetBuyText(price_.value.ToString(), icon);
+}
+
+void UIRewardDetails::SetBuyText(const std::string& text, const char* icon) {
+    buyLabel_->SetText(text);
+    GameObject& iconObj = buyIcon_->gameObject();
+    iconObj.SetActive(icon != nullptr);
+    // The icon and the text side by side, the pair centred on the button's face.
+    if (icon) {
+        buyIcon_->sprite = icon;
+        iconObj.rect.SetFixed({0, 0.5f}, {44 + kBuyIconSide / 2, 6}, {kBuyIconSide, kBuyIconSide});
+        buyLabel_->gameObject().rect.Stretch(44 + kBuyIconSide + 12, 0, 44, 12);
+    } else {
+        buyLabel_->gameObject().rect.Stretch(36, 0, 36, 12);
+    }
+}
+
+void UIRewardDetails::RefreshFreeChest() {
+    const PlanetSave* planet = CurrentPlanet();
+    const GameData* data = Core::GameData();
+    const std::optional<int64_t> now = ServerNow();
+    if (!planet || !data || !now) {
+        // Without the clock the cool-down cannot be read: no video until it can.
+        if (shownCoolDown_ != -3) SetBuyText(popups::Localized("ad_watch_text"), nullptr);
+        shownCoolDown_ = -3;
+        buy_->SetInteractable(false);
+        return;
+    }
+    const bool ready = ChestRules::FreeChestReady(*planet, data->Gameplay, *now);
+    const int64_t left =
+        ready ? -1
+              : std::max<int64_t>(0, data->Gameplay.freeChestTimerInSec -
+                                         ChestRules::FreeChestElapsedSeconds(*planet, *now));
+    buy_->SetInteractable(ready);
+    if (left == shownCoolDown_) return;
+    shownCoolDown_ = left;
+    if (ready)
+        SetBuyText(popups::Localized("ad_watch_text"), "Sprites/Icons/ads");
+    else
+        SetBuyText(ChestRules::FreeChestCountdown(*planet, data->Gameplay, *now), nullptr);
+}
+
+IRewardedVideo* UIRewardDetails::Video() const {
+    if (rewardedVideo) return rewardedVideo;
+    UICore* ui = Core::UI();
+    return ui ? ui->adsLoading.Get() : nullptr;
+}
+
+void UIRewardDetails::OnBuy() {
+    PlayerData* player = Core::Player();
+    const GameData* data = Core::GameData();
+    if (!Active() || !priced_ || !player || !data) return;
+    if (price_.type == ProductType::Ads) {
+        const PlanetSave* planet = CurrentPlanet();
+        const std::optional<int64_t> now = ServerNow();
+        IRewardedVideo* video = Video();
+        if (!planet || !now || !video || video->IsPlaying() || !ChestRules::FreeChestReady(*planet, data->Gameplay, *now))
+            return;
+        PlaySound(UISoundType::Click);
+        // The chest is handed out when the video pays, even should the window be gone by then.
+        engine::Handle<UIRewardDetails> self = this;
+        video->ShowRewarded(AdsPlacement::free_chest, std::to_string(chestId_),
+                            [self, id = chestId_, rewards = rewards_](RewardedOutcome outcome) {
+                                if (outcome != RewardedOutcome::Rewarded) return;
+                                PlanetSave* planet = CurrentPlanet();
+                                const std::optional<int64_t> now = ServerNow();
+                                if (!planet || !now) return;
+                                ChestRules::TakeFreeChest(*planet, *now);
+                                UIRewardDetails* w = self.Get();
+                                if (w && w->Active() && w->priced_ && w->chestId_ == id) {
+                                    w->HandOut(rewards);
+                                } else if (UICore* ui = Core::UI()) {
+                                    if (UIRewardPopup* popup = ui->rewardPopup.Get()) popup->Show(rewards, true, {});
+                                }
+                            });
+        return;
+    }
+    const ChestData* chest = data->Chests.GetChestById(chestId_);
+    if (!chest) return;
+    switch (ChestRules::PayForChest(*player, *chest, price_)) {
+        case ChestRules::Payment::NotEnough:
+            PlaySound(UISoundType::Click);
+            if (UICore* ui = Core::UI())
+                if (UINotEnoughMoney* window = ui->notEnoughHardMoney.Get()) window->Show();
+            return;
+        case ChestRules::Payment::NeedsVideo: return;
+        case ChestRules::Payment::FromInventory:
+        case ChestRules::Payment::Paid:
+        case ChestRules::Payment::Free: break;
+    }
+    PlaySound(UISoundType::StoreBuy);
+    HandOut(rewards_);
+}
+
+void UIRewardDetails::HandOut(const RewardList& rewards) {
+    if (UICore* ui = Core::UI())
+        if (UIRewardPopup* popup = ui->rewardPopup.Get()) popup->Show(rewards, true, {});
+    OnGetRewardButtonClicked.Raise();
+    Hide();
+}
+
+engine::Vec2 UIRewardDetails::GetRewardButtonPoint() const {
+    for (const engine::Button* b : {buy_, take_, ok_}) {
+        const GameObject& obj = b->gameObject();
+        if (!obj.ActiveInHierarchy()) continue;
+        const engine::Rect r = engine::Canvas::ResolveRect(obj, engine::CanvasLayout::Current());
+        return {r.x + r.w / 2, r.y + r.h / 2};
+    }
+    return {};
+}
+
 void UIRewardDetails::ShowMission(MissionSave& mission) {
     ShowRewards(mission.rewards);
     missionSaveId_ = mission.missionSaveId;
@@ -266,11 +456,15 @@ void UIRewardDetails::Layout() {
     const bool mission = !missionSaveId_.empty();
     PlaceTop(take_->gameObject(), y, {520, Widgets::kButtonHeight});
     PlaceTop(ok_->gameObject(), y, {440, Widgets::kButtonHeight});
+    PlaceTop(buy_->gameObject(), y, {kBuyWidth, Widgets::kButtonHeight});
     PlaceTop(*progress_, y + (Widgets::kButtonHeight - 76) / 2, {720, 76});
-    ok_->gameObject().SetActive(!mission);
+    // A gem price of nothing is taken, not bought.
+    const bool free = priced_ && price_.type == ProductType::MoneyHard && price_.value.Sign() <= 0;
+    ok_->gameObject().SetActive(!mission && !priced_);
+    buy_->gameObject().SetActive(priced_ && !free);
     if (!mission) {
         progress_->SetActive(false);
-        take_->gameObject().SetActive(false);
+        take_->gameObject().SetActive(free);
     }
     y += Widgets::kButtonHeight + 8;
 
@@ -305,6 +499,7 @@ void UIRewardDetails::RefreshMission() {
 }
 
 void UIRewardDetails::Update(float) {
+    if (priced_ && price_.type == ProductType::Ads) RefreshFreeChest();
     if (missionSaveId_.empty()) return;
     // The mission went another way (claimed elsewhere, another planet): nothing is left to take.
     if (!Mission()) {
@@ -316,6 +511,14 @@ void UIRewardDetails::Update(float) {
 
 void UIRewardDetails::OnTake() {
     PlayerData* player = Core::Player();
+    if (priced_) {
+        const GameData* data = Core::GameData();
+        const ChestData* chest = data ? data->Chests.GetChestById(chestId_) : nullptr;
+        if (!Active() || !player || !chest) return;
+        if (ChestRules::PayForChest(*player, *chest, price_) != ChestRules::Payment::Free) return;
+        HandOut(rewards_);
+        return;
+    }
     if (missionSaveId_.empty() || !player) return;
     std::optional<std::vector<Reward>> granted = MissionRules::Claim(*player, missionSaveId_);
     if (!granted) return;  // not complete yet: nothing was paid
@@ -328,6 +531,8 @@ void UIRewardDetails::OnTake() {
 }
 
 void UIRewardDetails::Hide() {
+    priced_ = false;
+    chestId_ = 0;
     missionSaveId_.clear();
     missionComplete_ = false;
     UIBase::Hide();
