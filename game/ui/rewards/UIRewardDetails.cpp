@@ -289,7 +289,7 @@ void UIRewardDetails::SetBuyText(const std::string& text, const char* icon) {
     buyLabel_->SetText(text);
     GameObject& iconObj = buyIcon_->gameObject();
     iconObj.SetActive(icon != nullptr);
-    // The icon and the text side by side, the pair centred on the button's face.
+    // The icon at the left of the face, the text centred in the rest.
     if (icon) {
         buyIcon_->sprite = icon;
         iconObj.rect.SetFixed({0, 0.5f}, {44 + kBuyIconSide / 2, 6}, {kBuyIconSide, kBuyIconSide});
