@@ -19,6 +19,7 @@
 #include "game/ui/main/TabBar.h"
 #include "game/ui/popups/PopupText.h"
 #include "game/ui/rewards/UIRewardDetails.h"
+#include "game/ui/store/UICardStoreBlock.h"
 #include "game/ui/store/UIStoreCells.h"
 
 namespace zaridid {
@@ -174,6 +175,11 @@ void UIStore::BindTo(UICore& ui) { ui.store.Set(this); }
 void UIStore::Show() {
     UIBase::Show();
     UpdateData();
+    if (!shownOnce_)
+        if (UICardStoreBlock* cards = cardStore_.Get()) {
+            cards->SetupTime();
+            cards->UpdateUI();
+        }
     shownOnce_ = true;
 }
 
@@ -241,6 +247,11 @@ UIStore& UIStore::Build(UIGame& game, IRewardedVideo* video) {
     }
 
     auto& cells = list.cells_;
+    GameObject& cardsItems = *list.Items(UIStoreGroups::Cards);
+    auto& cardsLayout = cardsItems.AddComponent<engine::VerticalLayoutGroup>();
+    cardsLayout.controlChildWidth = true;
+    cardsLayout.fitToContent = true;
+    UICardStoreBlock& cardStore = UICardStoreBlock::Build(cardsItems, video);
     GameObject& chests = CellGrid(*list.Items(UIStoreGroups::Chests));
     InGamePrice free;
     free.type = ProductType::MoneyHard;
@@ -273,6 +284,7 @@ UIStore& UIStore::Build(UIGame& game, IRewardedVideo* video) {
 
     auto& store = page.AddComponent<UIStore>();
     store.list_ = &list;
+    store.cardStore_ = &cardStore;
     if (TabBar* tabs = game.GetTabBar()) {
         tabs->AddTab(kTab, "Sprites/Icons/store", "tab_store", [ptr = &store] { ptr->Show(); },
                      [ptr = &store] { ptr->Hide(); });

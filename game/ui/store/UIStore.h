@@ -19,6 +19,7 @@
 //   UI/Game/StorePage/Store/List/Content/<Group>/Items       TimeRewind, Experience
 //   .../Offers/Items/Carousel/Content/Offer_<i>              an offer (UIStoreOfferCell)
 //   .../Offers/Items/Dots/Dot_<i>                            its page dot (PagginatorPoint)
+//   .../Cards/Items/CardStore                                the card store (UICardStoreBlock)
 //   .../Chests/Items/FreeChest, AdsChest, Chest_<id>         chest cells
 //   .../HardMoney/Items/FreeGems, Gems_<n>                   free gems, gem packs
 //   .../TimeRewind/Items/Rewind_<n>, Coins_<n>               time warps, coin packs
@@ -40,6 +41,7 @@ namespace zaridid {
 class IRewardedVideo;
 class PinnedGroupTitle;
 class TabBar;
+class UICardStoreBlock;
 class UIGame;
 class UIStoreCell;
 class UIStoreChestCell;
@@ -111,6 +113,7 @@ private:
 
     bool shownOnce_ = false;
     engine::Handle<UIStoreScrollView> list_;
+    engine::Handle<UICardStoreBlock> cardStore_;
     engine::Handle<engine::ScrollRect> carousel_;
     engine::Handle<engine::GameObject> dots_;
     std::vector<engine::Handle<engine::GameObject>> offerCells_, dotObjects_;

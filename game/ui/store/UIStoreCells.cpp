@@ -216,7 +216,7 @@ void UIStoreChestCell::OnPressed() {
     const ChestData* chest = Chest();
     UICore* ui = Core::UI();
     if (!chest || !ui || !ui->rewardDetailsPopup) return;
-    ui->rewardDetailsPopup->ShowChest(*chest);  // TEMP until the purchase mode lands (Price())
+    ui->rewardDetailsPopup->ShowChest(*chest, Price());
     OnStoreChestButtonClicked.Raise();
 }
 
