@@ -1,5 +1,6 @@
 #include "game/save/UserDataManager.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -45,6 +46,50 @@ void IndexById(const List& list, Map& map, const char* what) {
                                      " twice");
 }
 
+// An edited or damaged save may hold any number where a time, a count of seconds or a level
+// should be; arithmetic on them (now − then, start + length) must never overflow. Times are
+// kept within year 1 to 9999 in ticks, spans of seconds within a century either way, card
+// levels within what a card can reach. Sound values are never changed by this.
+constexpr int64_t kMaxTicks = int64_t(3'155'378'975'999'999'999);  // the last tick of 9999
+constexpr int64_t kMaxSpanSeconds = int64_t(100) * 366 * 86400;
+constexpr int64_t kMaxUnixSeconds = int64_t(253'402'300'799);      // 9999-12-31 23:59:59
+constexpr int kMaxCardLevel = 1000;
+
+void Bound(int64_t& v, int64_t lo, int64_t hi) { v = std::clamp(v, lo, hi); }
+
+void BoundSavedNumbers(PlayerData& loaded) {
+    PlayerTimers& t = loaded.Timers;
+    Bound(t.lastIncomeTime, 0, kMaxTicks);
+    t.ticksInSecond = std::clamp<int64_t>(t.ticksInSecond, 1, PlayerTimers::kTicksInSecond);
+    for (PlayerTimerList* list : {&t.timers, &t.timersToAdd})
+        for (auto& timer : *list) {
+            if (!timer) continue;
+            for (int64_t* span : {&timer->tTargetSeconds, &timer->tSeconds, &timer->tMinusSeconds})
+                Bound(*span, -kMaxSpanSeconds, kMaxSpanSeconds);
+            Bound(timer->tStart, 0, kMaxTicks);
+            Bound(timer->lastTUpdate, 0, kMaxTicks);
+        }
+    if (loaded.ManufacturesSave.manufactures)
+        for (auto& m : *loaded.ManufacturesSave.manufactures) {
+            if (!m) continue;
+            Bound(m->productCreationStartTime, 0, kMaxTicks);
+            Bound(m->productCreationEndTime, 0, kMaxTicks);
+        }
+    for (auto& planet : loaded.PlanetsSave.planets) {
+        if (!planet) continue;
+        for (int64_t* ticks : {&planet->lastFreeChestTakenTicks, &planet->lastFreeMoneyTakenTicks,
+                               &planet->lastAdsBoosterTick})
+            Bound(*ticks, 0, kMaxTicks);
+        Bound(planet->cardOfferTimerStartSec, 0, kMaxUnixSeconds);
+        for (auto& card : planet->cards)
+            if (card) card->currentLevel = std::clamp(card->currentLevel, 0, kMaxCardLevel);
+    }
+    for (QfferQueueData& entry : loaded.OffersQueue._data) {
+        Bound(entry.TimeToStarShow, 0, kMaxUnixSeconds);
+        Bound(entry.TimeToEndShow, 0, kMaxUnixSeconds);
+    }
+}
+
 // Completes the current planet from the configuration before anything looks items up in
 // it: a save that lacks a configured manufacture, stage or card (written by another version,
 // or edited) gains it with its default count. It runs for every save, whatever its version,
@@ -52,6 +97,7 @@ void IndexById(const List& list, Map& map, const char* what) {
 // configuration no longer has are kept; every lookup from the configuration's side is
 // guarded.
 void RepairFromConfiguration(PlayerData& loaded) {
+    BoundSavedNumbers(loaded);
     PlanetSave* planet = loaded.PlanetsSave.CurrentPlanet();
     if (!planet) throw std::runtime_error("the save has no current planet");
     planet->Bind(&loaded);
