@@ -85,8 +85,9 @@ void BoundSavedNumbers(PlayerData& loaded) {
             if (card) card->currentLevel = std::clamp(card->currentLevel, 0, kMaxCardLevel);
     }
     for (QfferQueueData& entry : loaded.OffersQueue._data) {
-        Bound(entry.TimeToStarShow, 0, kMaxUnixSeconds);
-        Bound(entry.TimeToEndShow, 0, kMaxUnixSeconds);
+        // Seconds; the bound only keeps start + length from overflowing.
+        Bound(entry.TimeToStarShow, 0, kMaxTicks);
+        Bound(entry.TimeToEndShow, 0, kMaxTicks);
     }
 }
 
