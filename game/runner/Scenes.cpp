@@ -17,6 +17,7 @@
 #include "game/ui/ads/UIAdsBoosterWindow.h"
 #include "game/ui/ads/UIAdsLoading.h"
 #include "game/ui/ads/UIFirstInterstitialPopup.h"
+#include "game/ui/HardMoneyBonus.h"
 #include "game/ui/UIGame.h"
 #include "game/ui/moneybox/UIMoneyBox.h"
 #include "game/ui/UILoader.h"
@@ -85,6 +86,8 @@ void BuildPreload(engine::Scene& scene) {
     UINotEnoughMoney::Build(ui);
     BuildMoneyBox(ui, &video);
     UIFirstInterstitialPopup::Build(ui);
+    // Gems fly over every window that grants them.
+    HardMoneyBonus::Build(ui);
     // Over every window that sells something.
     UITestPurchase::Build(ui);
     video.gameObject().SetSiblingIndex(SIZE_MAX);

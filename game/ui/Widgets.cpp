@@ -138,6 +138,25 @@ void SetButtonStyle(Button& b, ButtonStyle style) {
         if (auto* text = label->GetComponent<Text>()) text->color = Palette::Get(skin.textColor);
 }
 
+namespace {
+// The switch's look: the state decides the style, so a press never brings back a stale one.
+class SwitchLook : public AdvancedButton {
+public:
+    void SetActive(bool isActive) override {
+        AdvancedButton::SetActive(isActive);
+        if (engine::Button* b = Button()) SetButtonStyle(*b, isActive ? ButtonStyle::Accent : ButtonStyle::Secondary);
+    }
+};
+}  // namespace
+
+AdvancedButton& SwitchButton(GameObject& parent, std::string name, std::string_view caption, float fontSize) {
+    Button& b = TextButton(parent, std::move(name), caption, ButtonStyle::Secondary, fontSize);
+    auto& look = b.gameObject().AddComponent<SwitchLook>();
+    look._button = &b;
+    look._text = b.gameObject().Find("Label")->GetComponent<Text>();
+    return look;
+}
+
 Button& IconButton(GameObject& parent, std::string name, std::string_view iconSprite) {
     GameObject& obj = parent.CreateChild(std::move(name));
     obj.rect.SetFixed({0.5f, 0.5f}, {0, 0}, {kMinTouch, kMinTouch});

@@ -57,6 +57,7 @@ inline constexpr SkinSprite ButtonRoundPressed{"Sprites/UI/Skin/button_round_pre
 inline constexpr SkinSprite TabNormal{"Sprites/UI/Skin/tab_normal", {200, 170}, {56, 56, 56, 56}};
 inline constexpr SkinSprite TabActive{"Sprites/UI/Skin/tab_active", {200, 170}, {56, 56, 56, 56}};
 inline constexpr SkinSprite Badge{"Sprites/UI/Skin/badge", {64, 64}, {30, 30, 30, 30}};
+inline constexpr SkinSprite Dot{"Sprites/UI/Skin/dot", {40, 40}, {}};
 inline constexpr SkinSprite BarTrack{"Sprites/UI/Skin/bar_track", {112, 56}, {28, 28, 28, 28}};
 inline constexpr SkinSprite BarFill{"Sprites/UI/Skin/bar_fill", {112, 56}, {28, 28, 28, 28}};
 inline constexpr SkinSprite BarFillAmber{"Sprites/UI/Skin/bar_fill_amber", {112, 56}, {28, 28, 28, 28}};
@@ -88,6 +89,10 @@ engine::Button& TextButton(engine::GameObject& parent, std::string name, std::st
                            ButtonStyle style = ButtonStyle::Primary, float fontSize = 56);
 // Restyles a TextButton (an on/off toggle, the chosen one of a row).
 void SetButtonStyle(engine::Button& button, ButtonStyle style);
+// A TextButton for a UISwitcher row: its AdvancedButton shows the accent style while active,
+// the secondary one otherwise (normal at first).
+AdvancedButton& SwitchButton(engine::GameObject& parent, std::string name, std::string_view caption,
+                             float fontSize = 48);
 // A round button (kMinTouch across) with an icon child "Icon".
 engine::Button& IconButton(engine::GameObject& parent, std::string name, std::string_view iconSprite);
 

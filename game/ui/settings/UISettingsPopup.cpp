@@ -2,6 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "game/services/AudioManager.h"
+#include "game/ui/VersionLabel.h"
 #include "game/ui/Widgets.h"
 #include "game/ui/popups/PopupText.h"
 
@@ -59,6 +60,9 @@ UISettingsPopup& UISettingsPopup::Build(engine::GameObject& root) {
     auto popup = Widgets::PopupFrame(root, "Settings", popups::Localized("settings_title"), {900, 760});
     engine::Button& sound = Row(*popup.content, "Sound", "settings_sound", 150);
     engine::Button& music = Row(*popup.content, "Music", "settings_music", 360);
+    // The build a player quotes to support, small at the bottom.
+    VersionLabel& version = VersionLabel::Build(*popup.content, "Version");
+    version.gameObject().rect.SetFixed({0.5f, 1}, {0, -30}, {600, 60});
     auto& w = Widgets::AttachPopup<UISettingsPopup>(popup);
     w.soundButton = &sound;
     w.musicButton = &music;

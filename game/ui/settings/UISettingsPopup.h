@@ -1,4 +1,5 @@
-// UISettingsPopup.h — the settings popup of the main screen: sound and music on or off.
+// UISettingsPopup.h — the settings popup of the main screen: sound and music on or off, and
+// the build's version.
 //
 //   UISettingsPopup::Build(uiRoot);                       // hidden; binds to UICore::settings
 //   if (UIBase* w = Core::UI()->settings.Window()) w->Show();
@@ -6,6 +7,7 @@
 // Object paths below the root it is built under (tests find them):
 //   Settings/Frame/Content/Sound/Toggle      "settings_on" / "settings_off", bright when on
 //   Settings/Frame/Content/Music/Toggle
+//   Settings/Frame/Content/Version           "v 0.1.0" (VersionLabel)
 // A tap flips the setting at once through the audio service, which keeps it in the device
 // preferences (a reset of progress leaves it). The back key and the close button close it.
 #pragma once
