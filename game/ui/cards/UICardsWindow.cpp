@@ -13,6 +13,7 @@
 #include "game/ui/Palette.h"
 #include "game/ui/UICore.h"
 #include "game/ui/UIGame.h"
+#include "game/ui/UISwitcher.h"
 #include "game/ui/Widgets.h"
 #include "game/ui/cards/UICardCell.h"
 #include "game/ui/main/TabBar.h"
@@ -34,10 +35,10 @@ PlanetSave* CurrentPlanet() {
     return player && player->Initialized() ? player->PlanetsSave.CurrentPlanet() : nullptr;
 }
 
-engine::Button& SortButton(GameObject& header, const char* name, const char* key, float x) {
-    engine::Button& b = Widgets::TextButton(header, name, popups::Localized(key), ButtonStyle::Secondary, 40);
+AdvancedButton& SortButton(GameObject& header, const char* name, const char* key, float x) {
+    AdvancedButton& b = Widgets::SwitchButton(header, name, popups::Localized(key), 40);
     b.gameObject().rect.SetFixed({1, 0.5f}, {x, 0}, {300, Widgets::kMinTouch});
-    if (Text* label = b.gameObject().Find("Label")->GetComponent<Text>()) {
+    if (Text* label = b._text.Get()) {
         label->autoSize = true;
         label->minFontSize = 24;
         label->gameObject().rect.Stretch(18, 0, 18, 10);
@@ -61,11 +62,15 @@ void UICardsWindow::Hide() {
 }
 
 void UICardsWindow::SetSortBy(CardSortBy sortBy) {
-    _sortBy = sortBy;
-    if (engine::Button* b = sortType_.Get())
-        Widgets::SetButtonStyle(*b, sortBy == CardSortBy::CardUpgradeType ? ButtonStyle::Accent : ButtonStyle::Secondary);
-    if (engine::Button* b = sortRarity_.Get())
-        Widgets::SetButtonStyle(*b, sortBy == CardSortBy::Rarity ? ButtonStyle::Accent : ButtonStyle::Secondary);
+    // Moving the switch sorts through OnSortSwitch; when it already stands there, sort here.
+    UISwitcher* sw = switcher_.Get();
+    if (sw && sw->ActiveIndex() != int(sortBy) && sw->SwitchTo(int(sortBy))) return;
+    OnSortSwitch(int(sortBy));
+}
+
+void UICardsWindow::OnSortSwitch(int position) {
+    if (position == int(CardSortBy::CardUpgradeType)) _sortBy = CardSortBy::CardUpgradeType;
+    else if (position == int(CardSortBy::Rarity)) _sortBy = CardSortBy::Rarity;
     UpdateGroups();
 }
 
@@ -155,8 +160,11 @@ UICardsWindow& UICardsWindow::Build(UIGame& game) {
     Text& count = Widgets::Label(header, "Count", "", 56, "text_primary", engine::TextAlign::Left);
     count.bold = true;
     count.gameObject().rect.SetFixed({0, 0.5f}, {250, 0}, {200, 100});
-    engine::Button& sortType = SortButton(header, "SortType", "cards_sort_type", -490);
-    engine::Button& sortRarity = SortButton(header, "SortRarity", "cards_sort_rarity", -170);
+    // Positions in CardSortBy order.
+    AdvancedButton& sortType = SortButton(header, "SortType", "cards_sort_type", -490);
+    AdvancedButton& sortRarity = SortButton(header, "SortRarity", "cards_sort_rarity", -170);
+    auto& sortSwitch = header.AddComponent<UISwitcher>();
+    sortSwitch.Init({&sortType, &sortRarity});
 
     auto list = Widgets::VerticalList(page, "List", 16);
     list.scroll->gameObject().rect.Stretch(0, kHeaderHeight + 12, 0, 0);
@@ -186,11 +194,10 @@ UICardsWindow& UICardsWindow::Build(UIGame& game) {
         w._groups[g] = {&group, &grid};
     }
     w.count_ = &count;
-    w.sortType_ = &sortType;
-    w.sortRarity_ = &sortRarity;
-    Widgets::SetButtonStyle(sortType, ButtonStyle::Accent);
-    sortType.onClick.Add([ptr = &w] { ptr->SetSortBy(CardSortBy::CardUpgradeType); });
-    sortRarity.onClick.Add([ptr = &w] { ptr->SetSortBy(CardSortBy::Rarity); });
+    w.switcher_ = &sortSwitch;
+    sortSwitch.OnButtonSwitch.Add([self = engine::Handle<UICardsWindow>(&w)](int position) {
+        if (UICardsWindow* page = self.Get()) page->OnSortSwitch(position);
+    });
 
     if (TabBar* tabs = game.GetTabBar()) {
         tabs->AddTab(kTab, "Sprites/Icons/cards_small", "tab_cards", [ptr = &w] { ptr->Show(); },

@@ -16,7 +16,7 @@
 // Object paths (below the UI root, in the main screen):
 //   UI/Game/CardsPage/Cards                          the page (this component)
 //   UI/Game/CardsPage/Cards/Header/Count             "4 / 48"
-//   UI/Game/CardsPage/Cards/Header/SortType, SortRarity   the switch
+//   UI/Game/CardsPage/Cards/Header/SortType, SortRarity   the switch (a UISwitcher on Header)
 //   UI/Game/CardsPage/Cards/List/Content/Owned, Missing, Locked   the groups
 //       .../<Group>/Title, .../<Group>/Grid/Card_<id>    a card (UICardCell)
 //   UI/Game/TabBar/Cards                             the tab ("Badge": the new cards)
@@ -37,6 +37,7 @@ namespace zaridid {
 class TabBar;
 class UICardCell;
 class UIGame;
+class UISwitcher;
 
 class UICardsWindow : public UIBase {
 public:
@@ -65,6 +66,8 @@ private:
         engine::Handle<engine::GameObject> root, grid;
     };
     void Init();
+    // The switch moved: positions 0 and 1 are the CardSortBy values; any position regroups.
+    void OnSortSwitch(int position);
     // One number per card: its group, so a change of group is seen cheaply.
     void ReadGroups(std::vector<CardGroup>& groups) const;
 
@@ -74,7 +77,7 @@ private:
     std::vector<engine::Handle<UICardCell>> cells_;
     std::vector<CardGroup> shownGroups_, scratch_;
     engine::Handle<engine::Text> count_;
-    engine::Handle<engine::Button> sortType_, sortRarity_;
+    engine::Handle<UISwitcher> switcher_;
     std::string shownCount_;
 };
 

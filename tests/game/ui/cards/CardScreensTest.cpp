@@ -11,6 +11,9 @@
 #include "game/model/CardSave.h"
 #include "game/model/PlanetSave.h"
 #include "game/model/PlayerData.h"
+#include "game/ui/AdvancedButton.h"
+#include "game/ui/UICore.h"
+#include "game/ui/cards/UICardsWindow.h"
 #include "tests/support/GameFixture.h"
 
 using namespace zaridid;
@@ -200,6 +203,30 @@ TEST_F(CardScreensTest, SortSwitchReordersTheGroups) {
     std::vector<int> sorted = rarities();
     EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end()));
     EXPECT_GT(sorted.back(), sorted.front()) << "the level's cards are of more than one rarity";
+}
+
+// The switch and the page agree whichever moves first, and the active position ignores taps.
+TEST_F(CardScreensTest, TheSortSwitchAndThePageAgree) {
+    ASSERT_TRUE(TapAsPlayer("UI/Game/TabBar/Cards"));
+    Frames(30);
+    UICardsWindow& page = *Core::UI()->cardsWindow.Get();
+    auto state = [](const char* name) {
+        return UI::Find(std::string("UI/Game/CardsPage/Cards/Header/") + name)->GetComponent<AdvancedButton>()->State();
+    };
+    EXPECT_EQ(page.SortBy(), CardSortBy::CardUpgradeType);
+    EXPECT_EQ(state("SortType"), ButtonState::Active);
+    ASSERT_TRUE(TapAsPlayer("UI/Game/CardsPage/Cards/Header/SortRarity"));
+    EXPECT_EQ(page.SortBy(), CardSortBy::Rarity);
+    EXPECT_EQ(state("SortType"), ButtonState::Normal);
+    EXPECT_EQ(state("SortRarity"), ButtonState::Active);
+    ASSERT_TRUE(TapAsPlayer("UI/Game/CardsPage/Cards/Header/SortRarity"));
+    EXPECT_EQ(page.SortBy(), CardSortBy::Rarity);
+
+    page.SetSortBy(CardSortBy::CardUpgradeType);  // from code, as the tutorial may
+    EXPECT_EQ(state("SortType"), ButtonState::Active);
+    EXPECT_EQ(state("SortRarity"), ButtonState::Normal);
+    ASSERT_TRUE(TapAsPlayer("UI/Game/CardsPage/Cards/Header/SortRarity"));
+    EXPECT_EQ(page.SortBy(), CardSortBy::Rarity);
 }
 
 }  // namespace
