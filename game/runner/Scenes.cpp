@@ -23,6 +23,7 @@
 #include "game/ui/UILoader.h"
 #include "game/ui/levelup/UINextLevelWindow.h"
 #include "game/ui/levelup/UIRankLevelUpWindow.h"
+#include "game/ui/main/UIManufactureDetailsPopup.h"
 #include "game/ui/map/UIRewardedResourcesPopup.h"
 #include "game/ui/rewards/UIRewardDetails.h"
 #include "game/ui/rewards/UIRewardPopup.h"
@@ -80,6 +81,7 @@ void BuildPreload(engine::Scene& scene) {
     UINextLevelWindow::Build(ui);
     UIRankLevelUpWindow::Build(ui);
     UICardDetailsPopup::Build(ui);
+    UIManufactureDetailsPopup::Build(ui);
     UICardLevelUpWindow::Build(ui);
     UIRewardDetails::Build(ui);
     UIRewardPopup::Build(ui);

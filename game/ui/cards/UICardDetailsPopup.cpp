@@ -19,6 +19,7 @@
 #include "game/ui/popups/PopupText.h"
 #include "game/ui/popups/UIResourceExchangePopup.h"
 #include "game/ui/rewards/RewardLook.h"
+#include "game/ui/store/GoToStore.h"
 
 namespace zaridid {
 
@@ -27,7 +28,8 @@ using engine::Image;
 using engine::Text;
 
 namespace {
-constexpr engine::Vec2 kFrame{940, 1400};
+// A popup frame's title band and padding around its content (Widgets::PopupFrame).
+constexpr float kFrameChrome = 168 + 48;
 // The attribute panel and the price row, from the content's top.
 constexpr float kAttributesY = 640, kPriceY = 850;
 
@@ -67,32 +69,36 @@ Attribute AttributeBox(GameObject& panel, const char* name, float x, const char*
 void UICardDetailsPopup::BindTo(UICore& ui) { ui.cardDetailsPopup.Set(this); }
 
 void UICardDetailsPopup::Show(const CardData& data, CardSave* save) {
+    ShowCard(data, save);
+    UIBase::Show();
+}
+
+void UICardDetailsPopup::ShowCard(const CardData& data, CardSave* save) {
     data_ = &data;
     cardId_ = data.id;
     const GameData* config = Core::GameData();
-    if (UICardCell* cell = cell_.Get()) {
+    if (UICardCell* cell = part_.cell.Get()) {
         cell->HideNewPanel = true;
         cell->UpdateData(data, save, false, false, false);
     }
     title_->SetText(popups::Localized(data.name));
-    rarity_->SetText(rewards::RarityName(data.rarity));
-    rarity_->color = Palette::Get(rewards::RarityColor(data.rarity));
-    description_->SetText(config ? CardRules::GetCardDescription(data, Core::Context()) : std::string());
+    part_.rarity->SetText(rewards::RarityName(data.rarity));
+    part_.rarity->color = Palette::Get(rewards::RarityColor(data.rarity));
+    part_.description->SetText(config ? CardRules::GetCardDescription(data, Core::Context()) : std::string());
 
     const CardSave shown = save ? *save : CardSave(data.id, config);
     const CardEffect effect = CardCollection::EffectOf(data, shown);
-    current_->SetText("x" + effect.current.ToString());
-    next_->SetText("x" + effect.next.ToString());
+    part_.current->SetText("x" + effect.current.ToString());
+    part_.next->SetText("x" + effect.next.ToString());
     const std::string icon = cardlook::KindIcon(data);
-    currentIcon_->sprite = icon;
-    nextIcon_->sprite = icon;
-    price_->SetText(config ? std::to_string(CardRules::GetUpgradePrice(data, shown.currentLevel, config->Gameplay))
-                           : std::string());
+    part_.currentIcon->sprite = icon;
+    part_.nextIcon->sprite = icon;
+    part_.price->SetText(config ? std::to_string(CardRules::GetUpgradePrice(data, shown.currentLevel, config->Gameplay))
+                                : std::string());
 
     const bool copies = save && save->Value() >= save->GetCurrentGoal();
-    upgrade_->gameObject().SetActive(copies);
-    store_->gameObject().SetActive(!copies);
-    UIBase::Show();
+    part_.upgrade->gameObject().SetActive(copies);
+    part_.store->gameObject().SetActive(!copies);
 }
 
 void UICardDetailsPopup::OnUpgradeButtonClick() {
@@ -101,7 +107,7 @@ void UICardDetailsPopup::OnUpgradeButtonClick() {
     PlayerData* player = Core::Player();
     Hide();
     if (!save || !player || !CardRules::CanUpgrade(*save)) {
-        OpenStore();
+        GoToStore::Open(UIStoreGroups::Chests);
         return;
     }
     if (AudioManager* audio = Core::Audio()) audio->PlayUI(UISoundType::CardUpgradeBtnClick);
@@ -136,17 +142,11 @@ bool UICardDetailsPopup::Upgrade(int cardId) {
 void UICardDetailsPopup::OnStoreButtonClick() {
     if (!Active()) return;
     Hide();
-    OpenStore();
-}
-
-void UICardDetailsPopup::OpenStore() {
-    // The store opens at its chests once it exists; until then there is nowhere to send the player.
-    if (UICore* ui = Core::UI())
-        if (UIBase* store = ui->store.Window()) store->Show();
+    GoToStore::Open(UIStoreGroups::Chests);
 }
 
 void UICardDetailsPopup::BlockStoreButton(bool block) {
-    if (engine::Button* b = store_.Get()) b->SetInteractable(!block);
+    if (engine::Button* b = part_.store.Get()) b->SetInteractable(!block);
 }
 
 void UICardDetailsPopup::BackAction() {
@@ -154,12 +154,7 @@ void UICardDetailsPopup::BackAction() {
     Hide();
 }
 
-UICardDetailsPopup& UICardDetailsPopup::Build(GameObject& root) {
-    auto popup = Widgets::PopupFrame(root, "CardDetails", "", kFrame);
-    popup.title->autoSize = true;
-    popup.title->minFontSize = 38;
-    GameObject& content = *popup.content;
-
+UICardDetailsPopup::CardPart UICardDetailsPopup::BuildCardPart(GameObject& content) {
     GameObject& glow = content.CreateChild("Glow");
     glow.rect.SetFixed({0, 0}, {190, 250}, {460, 460});
     auto& glowImage = glow.AddComponent<Image>();
@@ -204,21 +199,43 @@ UICardDetailsPopup& UICardDetailsPopup::Build(GameObject& root) {
     engine::Button& store = Widgets::TextButton(content, "Store", popups::Localized("card_store_btn"), ButtonStyle::Accent, 58);
     store.gameObject().rect.SetFixed({0.5f, 1}, {0, -95}, {600, Widgets::kButtonHeight});
 
+    CardPart part;
+    part.cell = &cell;
+    part.rarity = &rarity;
+    part.description = &description;
+    part.current = current.value;
+    part.next = next.value;
+    part.currentIcon = current.icon;
+    part.nextIcon = next.icon;
+    part.price = &priceValue;
+    part.upgrade = &upgrade;
+    part.store = &store;
+    return part;
+}
+
+void UICardDetailsPopup::Adopt(const CardPart& part, Text& title, engine::Button* close) {
+    part_ = part;
+    title_ = &title;
+    title.autoSize = true;
+    title.minFontSize = 38;
+    engine::Handle<UICardDetailsPopup> self = this;
+    part.upgrade->onClick.Add([self] {
+        if (UICardDetailsPopup* w = self.Get()) w->OnUpgradeButtonClick();
+    });
+    part.store->onClick.Add([self] {
+        if (UICardDetailsPopup* w = self.Get()) w->OnStoreButtonClick();
+    });
+    if (close)
+        close->onClick.Add([self] {
+            if (UICardDetailsPopup* w = self.Get()) w->OnCloseButtonClicked.Raise();
+        });
+}
+
+UICardDetailsPopup& UICardDetailsPopup::Build(GameObject& root) {
+    auto popup = Widgets::PopupFrame(root, "CardDetails", "", {940, kFrameChrome + kCardPartHeight});
+    CardPart part = BuildCardPart(*popup.content);
     auto& w = Widgets::AttachPopup<UICardDetailsPopup>(popup);
-    w.cell_ = &cell;
-    w.title_ = popup.title;
-    w.rarity_ = &rarity;
-    w.description_ = &description;
-    w.current_ = current.value;
-    w.next_ = next.value;
-    w.currentIcon_ = current.icon;
-    w.nextIcon_ = next.icon;
-    w.price_ = &priceValue;
-    w.upgrade_ = &upgrade;
-    w.store_ = &store;
-    upgrade.onClick.Add([ptr = &w] { ptr->OnUpgradeButtonClick(); });
-    store.onClick.Add([ptr = &w] { ptr->OnStoreButtonClick(); });
-    popup.close->onClick.Add([ptr = &w] { ptr->OnCloseButtonClicked.Raise(); });
+    w.Adopt(part, *popup.title, popup.close);
     return w;
 }
 

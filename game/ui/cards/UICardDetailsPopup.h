@@ -12,6 +12,9 @@
 // shortfall and upgrades when the exchange succeeds, at the price of that moment. Either
 // button hides the window first.
 //
+// The manufacture details window (game/ui/main/UIManufactureDetailsPopup) is this window with
+// the manufacture around the card; both open the store through GoToStore, at its chests.
+//
 // Object paths below the root it is built under:
 //   CardDetails                                   the window
 //   CardDetails/Frame/Title                       the card's name
@@ -54,16 +57,31 @@ public:
     // level-up window; false when the copies or the experience are missing.
     bool Upgrade(int cardId);
 
-private:
-    using UIBase::Show;
-    static void OpenStore();
+protected:
+    // The card's part of the window, for this window and for those that show a card among
+    // other things (the manufacture details): built into `section`, laid out from its top
+    // (the buttons on its bottom edge), then taken over by the window with Adopt.
+    struct CardPart {
+        engine::Handle<UICardCell> cell;
+        engine::Handle<engine::Text> rarity, description, current, next, price;
+        engine::Handle<engine::Image> currentIcon, nextIcon;
+        engine::Handle<engine::Button> upgrade, store;
+    };
+    // The height the card's part needs.
+    static constexpr float kCardPartHeight = 1184;
+    static CardPart BuildCardPart(engine::GameObject& section);
+    // Wires the part's buttons, the popup's title (the card's name) and its close button.
+    void Adopt(const CardPart& part, engine::Text& title, engine::Button* close);
+    // Writes the card into the part and the title without showing the window.
+    void ShowCard(const CardData& data, CardSave* save);
 
+    using UIBase::Show;
+
+private:
     const CardData* data_ = nullptr;
     int cardId_ = 0;
-    engine::Handle<UICardCell> cell_;
-    engine::Handle<engine::Text> title_, rarity_, description_, current_, next_, price_;
-    engine::Handle<engine::Image> currentIcon_, nextIcon_;
-    engine::Handle<engine::Button> upgrade_, store_;
+    CardPart part_;
+    engine::Handle<engine::Text> title_;
 };
 
 }  // namespace zaridid

@@ -20,8 +20,8 @@
 #include "game/ui/Palette.h"
 #include "game/ui/FlyEffect.h"
 #include "game/ui/UICore.h"
-#include "game/ui/cards/UICardDetailsPopup.h"
 #include "game/ui/Widgets.h"
+#include "game/ui/main/UIManufactureDetailsPopup.h"
 #include "game/ui/popups/PopupText.h"
 
 namespace zaridid {
@@ -40,22 +40,6 @@ const std::string* IconOf(GameSettings::IconSet set, int id) {
     return s ? s->Icon(set, id) : nullptr;
 }
 
-std::string PriceIcon(const InGamePrice& p) {
-    GameSettings* s = Core::GameSettings();
-    switch (p.type) {
-        case ProductType::StageResource:
-            if (const std::string* i = IconOf(GameSettings::IconSet::stageResourceIcons, p.resourceId)) return *i;
-            return "Sprites/Resources/r_" + std::to_string(p.resourceId);
-        case ProductType::Manufacture:
-            if (const std::string* i = IconOf(GameSettings::IconSet::manufactureIcons, p.resourceId)) return *i;
-            return "";
-        case ProductType::MoneySoft: return s ? s->Icons.SoftMoneySmall : "Sprites/Icons/soft_small";
-        case ProductType::MoneyHard: return s ? s->Icons.HardMoneySmall : "Sprites/Icons/hard_small";
-        case ProductType::MoneyExperience: return s ? s->Icons.ExperienceIcon : "Sprites/Icons/experience";
-        default: return "";
-    }
-}
-
 PlanetSave* CurrentPlanet() {
     PlayerData* p = Core::Player();
     return p && p->Initialized() ? p->PlanetsSave.CurrentPlanet() : nullptr;
@@ -70,6 +54,22 @@ Text& Caption(GameObject& parent, std::string name, float size, engine::TextAlig
     return t;
 }
 }  // namespace
+
+std::string PriceIcon(const InGamePrice& p) {
+    GameSettings* s = Core::GameSettings();
+    switch (p.type) {
+        case ProductType::StageResource:
+            if (const std::string* i = IconOf(GameSettings::IconSet::stageResourceIcons, p.resourceId)) return *i;
+            return "Sprites/Resources/r_" + std::to_string(p.resourceId);
+        case ProductType::Manufacture:
+            if (const std::string* i = IconOf(GameSettings::IconSet::manufactureIcons, p.resourceId)) return *i;
+            return "Sprites/Manufactures/m_" + std::to_string(p.resourceId);
+        case ProductType::MoneySoft: return s ? s->Icons.SoftMoneySmall : "Sprites/Icons/soft_small";
+        case ProductType::MoneyHard: return s ? s->Icons.HardMoneySmall : "Sprites/Icons/hard_small";
+        case ProductType::MoneyExperience: return s ? s->Icons.ExperienceIcon : "Sprites/Icons/experience";
+        default: return "";
+    }
+}
 
 // ---- the quantity button ----
 
@@ -367,7 +367,8 @@ void UIManufactureCell::OnDetailsButtonClick() {
     const CardData* card = data_ ? AutomatizationCard(*data_) : nullptr;
     if (!card || !planet) return;
     if (UICore* ui = Core::UI())
-        if (UICardDetailsPopup* popup = ui->cardDetailsPopup.Get()) popup->Show(*card, planet->GetCardSaveById(card->id));
+        if (UIManufactureDetailsPopup* popup = ui->manufactureDetailsPopup.Get())
+            popup->Show(*data_, planet->GetManufacture(data_->id), *card, planet->GetCardSaveById(card->id));
     OnDetailsClicked.Raise(*this);
 }
 

@@ -26,8 +26,12 @@
 
 namespace zaridid {
 
+struct InGamePrice;
 struct ManufactureData;
 class ManufactureSave;
+
+// The picture of a price component: the stage resource's or manufacture's, or the money's.
+std::string PriceIcon(const InGamePrice& price);
 
 // The x1 / x10 / x100 / MAX button shared by every cell of every stage.
 class QuantityButton : public engine::Component {
@@ -58,7 +62,7 @@ public:
     void OnBuyResourcesButtonClick();
     void OnManufactureButtonClick();
     void OnExperienceButtonClick();
-    // Opens the manufacture's Automatization card in the card details window.
+    // Opens the manufacture details window (the manufacture around its Automatization card).
     void OnDetailsButtonClick();
     void SetDetailsButtonInteractable(bool interactable);
     // The Automatization card has the copies for its next level (the details button says so).

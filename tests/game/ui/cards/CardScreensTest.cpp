@@ -183,8 +183,9 @@ TEST_F(CardScreensTest, DetailsButtonOpensTheManufactureCardAndShowsAnUpgrade) {
     }
     ASSERT_TRUE(TapAsPlayer(kDetailsButton));
     Frames(30);
-    ASSERT_TRUE(Shown("UI/CardDetails"));
-    EXPECT_EQ(TextAt("UI/CardDetails/Frame/Title"), "Puffy the Sporeling");
+    ASSERT_TRUE(Shown("UI/ManufactureDetails")) << "the manufacture around its card";
+    EXPECT_EQ(TextAt("UI/ManufactureDetails/Frame/Title"), "Puffy the Sporeling");
+    EXPECT_FALSE(Shown("UI/CardDetails"));
 }
 
 TEST_F(CardScreensTest, SortSwitchReordersTheGroups) {
