@@ -13,11 +13,15 @@
 #include "game/model/CardSave.h"
 #include "game/model/PlanetSave.h"
 #include "game/model/PlayerData.h"
+#include "game/config/ChestsData.h"
 #include "game/rules/cards/CardCollection.h"
+#include "game/rules/cards/InventoryRules.h"
+#include "game/rules/cards/RewardGrant.h"
 #include "game/ui/Palette.h"
 #include "game/ui/UICore.h"
 #include "game/ui/Widgets.h"
 #include "game/ui/main/StageTabs.h"
+#include "game/ui/popups/PopupText.h"
 
 namespace zaridid {
 
@@ -30,7 +34,8 @@ constexpr float kRowHeight = Widgets::kMinTouch;
 constexpr int kColumns = 4;
 // Just above the tab bar (216 units) with a small gap.
 constexpr float kAboveBottom = 216 + 12;
-constexpr float kSheetHeight = kPadding + kOverlayHeight + kRowGap + kRowHeight + kRowGap + kRowHeight + kPadding;
+constexpr int kRows = 3;
+constexpr float kSheetHeight = kPadding + kOverlayHeight + kRows * (kRowGap + kRowHeight) + kPadding;
 // Frame time is smoothed over about this many seconds; the text changes this often.
 constexpr float kSmoothingSeconds = 0.5f;
 constexpr float kOverlayPeriod = 0.25f;
@@ -114,6 +119,14 @@ UIDeveloperPanel& UIDeveloperPanel::Build(engine::GameObject& root) {
         place(b, 1, int(i));
         w.speedButtons_[i] = &b;
     }
+    w.nextCard_ = &button("NextCard", "Card \xE2\x96\xB6", 2, 0);  // ▶
+    w.addCard_ = &button("AddCard", "+1 card", 2, 1);
+    w.nextChest_ = &button("NextChest", "Chest \xE2\x96\xB6", 2, 2);
+    w.addChest_ = &button("AddChest", "+1 chest", 2, 3);
+    for (Button* b : {w.nextCard_.Get(), w.nextChest_.Get()}) Widgets::SetButtonStyle(*b, ButtonStyle::Secondary);
+    // Card and chest names are long: two lines rather than a clipped one.
+    for (Button* b : {w.addCard_.Get(), w.addChest_.Get()})
+        if (auto* label = b->gameObject().Find("Label")->GetComponent<Text>()) label->wrap = true;
     instance_ = &w;
     return w;
 }
@@ -128,7 +141,12 @@ void UIDeveloperPanel::Init() {
     if (auto* b = addStage_.Get()) b->onClick.Add([this] { AddStage(); });
     for (size_t i = 0; i < kSpeeds.size(); ++i)
         if (auto* b = speedButtons_[i].Get()) b->onClick.Add([this, i] { SetClockSpeed(kSpeeds[i]); });
+    if (auto* b = nextCard_.Get()) b->onClick.Add([this] { NextCard(); });
+    if (auto* b = addCard_.Get()) b->onClick.Add([this] { GrantChosenCard(); });
+    if (auto* b = nextChest_.Get()) b->onClick.Add([this] { NextChest(); });
+    if (auto* b = addChest_.Get()) b->onClick.Add([this] { GrantChosenChest(); });
     ShowSpeed(ClockSpeed());
+    ShowChoices();
 }
 
 void UIDeveloperPanel::AddSoft() {
@@ -219,9 +237,66 @@ CardSave* UIDeveloperPanel::GrantCard() {
         if (!chosen || save->GetProgress() < chosen->GetProgress()) chosen = save;
     }
     if (!chosen) return nullptr;
-    chosen->SetValue(chosen->Value() + 1);
+    GrantReward(*p, Reward(chosen->id, RewardType::CardById, BigInt(1)));
     engine::Log::Info("[Dev] card {} +1 ({})", chosen->id, chosen->Value());
     return chosen;
+}
+
+int UIDeveloperPanel::ChosenCardId() const {
+    const GameData* data = Core::GameData();
+    return data && !data->Cards.cards.empty() ? data->Cards.cards[cardIndex_ % data->Cards.cards.size()].id : 0;
+}
+
+int UIDeveloperPanel::ChosenChestId() const {
+    const GameData* data = Core::GameData();
+    return data && !data->Chests.chests.empty() ? data->Chests.chests[chestIndex_ % data->Chests.chests.size()].id : 0;
+}
+
+void UIDeveloperPanel::NextCard() {
+    const GameData* data = Core::GameData();
+    if (!data || data->Cards.cards.empty()) return;
+    cardIndex_ = (cardIndex_ + 1) % data->Cards.cards.size();
+    ShowChoices();
+}
+
+void UIDeveloperPanel::NextChest() {
+    const GameData* data = Core::GameData();
+    if (!data || data->Chests.chests.empty()) return;
+    chestIndex_ = (chestIndex_ + 1) % data->Chests.chests.size();
+    ShowChoices();
+}
+
+CardSave* UIDeveloperPanel::GrantChosenCard() {
+    PlayerData* p = ReadyPlayer();
+    CardSave* save = p ? p->PlanetsSave.CurrentPlanet()->GetCardSaveById(ChosenCardId()) : nullptr;
+    if (!save) return nullptr;
+    GrantReward(*p, Reward(save->id, RewardType::CardById, BigInt(1)));
+    engine::Log::Info("[Dev] card {} +1 ({})", save->id, save->Value());
+    return save;
+}
+
+BigInt UIDeveloperPanel::GrantChosenChest() {
+    PlayerData* p = ReadyPlayer();
+    const int id = ChosenChestId();
+    if (!p || id == 0) return BigInt(0);
+    GrantReward(*p, Reward(id, RewardType::Chest, BigInt(1)));
+    BigInt held = GetItemCount(p->PlayerInventory, id, RewardType::Chest);
+    engine::Log::Info("[Dev] chest {} +1 ({})", id, held.ToString());
+    return held;
+}
+
+void UIDeveloperPanel::ShowChoices() {
+    const GameData* data = Core::GameData();
+    if (!data) return;
+    auto caption = [](engine::Button* b, const std::string& text) {
+        if (!b) return;
+        if (engine::GameObject* label = b->gameObject().Find("Label"))
+            if (auto* t = label->GetComponent<engine::Text>()) t->SetText(text);
+    };
+    if (const CardData* card = data->Cards.GetCardById(ChosenCardId()))
+        caption(addCard_.Get(), "+1 " + popups::Localized(card->name));
+    if (const ChestData* chest = data->Chests.GetChestById(ChosenChestId()))
+        caption(addChest_.Get(), "+1 " + popups::Localized(chest->name));
 }
 
 void UIDeveloperPanel::Update(float) {

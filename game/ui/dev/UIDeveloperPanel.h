@@ -16,7 +16,14 @@
 //   UI/DeveloperPanel/Sheet/AddHard          +1000 gems (saved at once, as every change of gems)
 //   UI/DeveloperPanel/Sheet/AddStage         the shown stage's resource x1000, at least +1M
 //   UI/DeveloperPanel/Sheet/Speed1 .. Speed1000   the device clock x1, x10, x100, x1000
+//   UI/DeveloperPanel/Sheet/NextCard         the next card of the table for AddCard
+//   UI/DeveloperPanel/Sheet/AddCard          "+1 <card>": one copy of that card
+//   UI/DeveloperPanel/Sheet/NextChest        the next chest of the table for AddChest
+//   UI/DeveloperPanel/Sheet/AddChest         "+1 <chest>": one of that chest into the inventory
 //   (the C key)                              one copy of a card (GrantCard)
+//
+// Cards and chests are granted as rewards are (GrantReward): a copy goes to the current
+// planet's card save, a chest to the inventory, to be opened from there.
 //
 // The clock speed wraps the clock in force when first changed (the device clock, a
 // --fast-clock one or a test's) in a ScaledClock owned by the panel; later changes re-base
@@ -58,6 +65,16 @@ public:
     // first open card not found yet in table order, else the open card furthest from its
     // next level. The card it granted, or nothing.
     CardSave* GrantCard();
+    // The card AddCard grants (table order, from the first; NextCard steps and wraps) and
+    // the chest AddChest grants (the same over the chest table); 0 without a table.
+    int ChosenCardId() const;
+    int ChosenChestId() const;
+    void NextCard();
+    void NextChest();
+    // One copy of the chosen card on the current planet; the card's save, or nothing.
+    CardSave* GrantChosenCard();
+    // One chosen chest into the inventory; the number of it held now (0: nothing granted).
+    BigInt GrantChosenChest();
     // x1, x10...: how many device-clock seconds pass in one real second.
     void SetClockSpeed(double factor);
     double ClockSpeed() const;
@@ -72,11 +89,15 @@ protected:
 
 private:
     void ShowSpeed(double factor);
+    // The AddCard and AddChest captions, "+1 " and the chosen one's name.
+    void ShowChoices();
 
     static inline engine::Handle<UIDeveloperPanel> instance_;
 
     engine::Handle<engine::Text> overlay_;
     engine::Handle<engine::Button> addSoft_, addExperience_, addHard_, addStage_;
+    engine::Handle<engine::Button> nextCard_, addCard_, nextChest_, addChest_;
+    size_t cardIndex_ = 0, chestIndex_ = 0;
     std::array<engine::Handle<engine::Button>, kSpeeds.size()> speedButtons_;
     // The clock the panel installed last (kept alive for the program; see SetClockSpeed).
     engine::ScaledClock* clock_ = nullptr;

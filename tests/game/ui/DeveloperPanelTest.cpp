@@ -23,7 +23,13 @@
 #include "game/runner/Scenes.h"
 #include "game/startup/ScenesLoader.h"
 #include "game/rules/economy/StageUnlock.h"
+#include "game/model/CardSave.h"
+#include "game/model/PlanetSave.h"
 #include "game/model/PlayerData.h"
+#include "game/config/CardsData.h"
+#include "game/config/ChestsData.h"
+#include "game/rules/cards/InventoryRules.h"
+#include "game/services/Localization.h"
 #include "game/services/SocialSdk.h"
 #include "game/ui/UICore.h"
 #include "game/ui/Widgets.h"
@@ -190,6 +196,56 @@ TEST_F(DeveloperPanelTest, GemsFromThePanelAreOnDiskBeforeTheNextFrame) {
     EXPECT_EQ(player_->MoneyHard(), BigInt(1025));
     EXPECT_GT(Core::UserDataManager()->SavesWritten(), saves);
     EXPECT_NE(folder_->Get("save").find("\"MoneyHardStr\":\"1025\""), std::string::npos);
+}
+
+TEST_F(DeveloperPanelTest, TheCardAndChestGrantsChangeTheSaveLikeRewards) {
+    OpenPanel();
+    const GameData& data = *Core::GameData();
+    ASSERT_GE(data.Cards.cards.size(), 2u);
+    ASSERT_GE(data.Chests.chests.size(), 2u);
+    auto caption = [](const char* button) {
+        return std::string(UI::TextOf(*UI::Find(std::string(kSheet) + button + "/Label")));
+    };
+    UIDeveloperPanel& panel = *UIDeveloperPanel::Instance();
+    EXPECT_EQ(caption("AddCard"), "+1 Puffy the Sporeling") << "the first card of the table";
+
+    // The second card and the second chest, chosen as a developer would.
+    Press("NextCard");
+    Press("NextChest");
+    // Ids only: the table goes with the run when the game stops below.
+    const int card = data.Cards.cards[1].id;
+    const int chest = data.Chests.chests[1].id;
+    ASSERT_EQ(panel.ChosenCardId(), card);
+    ASSERT_EQ(panel.ChosenChestId(), chest);
+    EXPECT_EQ(caption("AddCard"), "+1 " + std::string(Core::Localizator()->Get(data.Cards.cards[1].name)));
+    EXPECT_EQ(caption("AddChest"), "+1 " + std::string(Core::Localizator()->Get(data.Chests.chests[1].name)));
+    for (auto& c : planet_->cards) {
+        c->SetValue(0);
+        c->isNew = false;
+    }
+    player_->PlayerInventory._consumables.clear();
+
+    Press("AddCard");
+    Press("AddCard");
+    Press("AddChest");
+    Press("AddChest");
+    EXPECT_EQ(planet_->GetCardSaveById(card)->Value(), 2);
+    EXPECT_TRUE(planet_->GetCardSaveById(card)->isNew) << "a first copy is news, as from a chest";
+    for (auto& c : planet_->cards)
+        if (c->id != card) EXPECT_EQ(c->Value(), 0) << "card " << c->id;
+    ASSERT_EQ(player_->PlayerInventory._consumables.size(), 1u) << "one stack of the chosen chest";
+    EXPECT_EQ(GetItemCount(player_->PlayerInventory, chest, RewardType::Chest), BigInt(2));
+
+    // Stepping wraps round the table.
+    for (size_t i = 0; i < data.Cards.cards.size(); ++i) panel.NextCard();
+    EXPECT_EQ(panel.ChosenCardId(), card);
+
+    // What the next launch reads back.
+    StopGame();
+    StartGame();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(planet()->GetCardSaveById(card)->Value(), 2);
+    EXPECT_EQ(GetItemCount(player()->PlayerInventory, chest, RewardType::Chest), BigInt(2));
 }
 
 TEST(DeveloperClockTest, ASpeedChangeKeepsTheTimeAndScalesWhatFollows) {
