@@ -50,7 +50,6 @@ void HardMoneyBonus::Show(engine::Vec2 from, engine::Vec2 to) {
     }
     t_ = 0;
     flying_ = true;
-    obj.SetSiblingIndex(SIZE_MAX);  // over whatever was opened since it was built
     obj.SetActive(true);
     Place(0);
 }
