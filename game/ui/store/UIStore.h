@@ -35,6 +35,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/config/GameTypes.h"
 #include "game/ui/UIBase.h"
+#include "game/ui/store/GoToStore.h"
 
 namespace zaridid {
 
@@ -45,8 +46,6 @@ class UICardStoreBlock;
 class UIGame;
 class UIStoreCell;
 class UIStoreChestCell;
-
-enum class UIStoreGroups { Offers = 1, Cards = 2, Chests = 3, HardMoney = 4, TimeRewind = 5, Experience = 6 };
 
 class UIStoreScrollView : public engine::Component {
 public:
@@ -143,13 +142,5 @@ public:
 private:
     ProductType type_{};
 };
-
-// Opens the store where a price sends the player: gems and experience at their group, soft
-// money at the upgrades page instead, anything else at the top; then the card details, the
-// manufacture details and the reward details windows close.
-namespace GoToStore {
-void Open(UIStoreGroups group);
-void ForProduct(ProductType type);
-}  // namespace GoToStore
 
 }  // namespace zaridid

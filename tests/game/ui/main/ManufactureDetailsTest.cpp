@@ -144,25 +144,15 @@ TEST_F(ManufactureDetailsTest, TheCardPartUpgradesOrLeadsToTheStoreAsTheCardDeta
     ASSERT_TRUE(TapAsPlayer("UI/CardLevelUp/Frame/Content/Continue"));
     Frames(30);
 
-    // Short of copies: "Find more" leaves for the store; without one, the window still goes.
+    // Short of copies: "Find more" leaves for the store's chests.
     Open(1);
     EXPECT_EQ(TextAt(std::string(kBand) + "Speed/Value"), "x4") << "the new level";
     ASSERT_TRUE(TapAsPlayer(std::string(kCard) + "Store"));
     Frames(30);
     EXPECT_FALSE(Shown(kWindow));
     EXPECT_FALSE(Shown("UI/CardDetails"));
+    EXPECT_TRUE(Shown("UI/Game/StorePage/Store"));
     EXPECT_EQ(planet()->GetCardSaveById(kAuto)->currentLevel, 1);
-
-    // With a store bound, the same button opens it.
-    engine::GameObject& storeObject = Core::UI()->gameObject().CreateChild("StandInStore");
-    UIBase& store = storeObject.AddComponent<UIBase>();
-    Core::UI()->store.SetWindow(&store);
-    Open(1);
-    ASSERT_TRUE(TapAsPlayer(std::string(kCard) + "Store"));
-    Frames(2);
-    EXPECT_TRUE(store.Active());
-    EXPECT_FALSE(Shown(kWindow));
-    Core::UI()->store.Clear();
 }
 
 // For people to look at: the window of a manufacture that makes a stage resource, its
