@@ -331,6 +331,20 @@ ScrollParts VerticalList(GameObject& parent, std::string name, float spacing) {
     return parts;
 }
 
+GameObject& ListGroup(GameObject& content, std::string name, std::string_view title, float titleHeight,
+                      float fontSize) {
+    GameObject& group = content.CreateChild(std::move(name));
+    group.rect.pivot = {0.5f, 0};
+    auto& layout = group.AddComponent<VerticalLayoutGroup>();
+    layout.controlChildWidth = true;
+    layout.fitToContent = true;
+    layout.spacing = 8;
+    Text& text = Label(group, "Title", title, fontSize, "accent_cyan", TextAlign::Left);
+    text.bold = true;
+    text.gameObject().rect.SetFixed({0, 0}, {0, 0}, {1000, titleHeight});
+    return group;
+}
+
 ScrollParts Pager(GameObject& parent, std::string name) {
     ScrollParts parts = ScrollView(parent, std::move(name));
     GameObject& content = *parts.content;

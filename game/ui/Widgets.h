@@ -142,6 +142,11 @@ struct ScrollParts {
 };
 // A clipped vertical list whose content grows with its cells.
 ScrollParts VerticalList(engine::GameObject& parent, std::string name, float spacing = 24);
+// A titled group of a grouped vertical list (the store, the card collection): a column that
+// fits its children, its "Title" (cyan, bold, `titleHeight` tall) first; add the group's
+// items after it. Returns the group.
+engine::GameObject& ListGroup(engine::GameObject& content, std::string name, std::string_view title,
+                              float titleHeight, float fontSize = 46);
 // A clipped horizontal pager: one page per viewport width, snapping.
 ScrollParts Pager(engine::GameObject& parent, std::string name);
 // A page of a pager, as wide as its viewport.

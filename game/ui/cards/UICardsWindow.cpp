@@ -11,6 +11,7 @@
 #include "game/startup/Core.h"
 #include "game/ui/AdvancedButton.h"
 #include "game/ui/Palette.h"
+#include "game/ui/PinnedGroupTitle.h"
 #include "game/ui/UICore.h"
 #include "game/ui/UIGame.h"
 #include "game/ui/UISwitcher.h"
@@ -27,6 +28,7 @@ using engine::Text;
 namespace {
 // The page between the top panel and the tab bar, as the other pages of the main screen.
 constexpr float kHeaderHeight = 150;
+constexpr float kGroupTitleHeight = 90;
 constexpr const char* kGroupNames[] = {"Owned", "Missing", "Locked"};
 constexpr const char* kGroupKeys[] = {"cards_group_owned", "cards_group_missing", "cards_group_locked"};
 
@@ -172,17 +174,11 @@ UICardsWindow& UICardsWindow::Build(UIGame& game) {
     column.padding = {24, 8, 24, 40};
 
     auto& w = page.AddComponent<UICardsWindow>();
+    PinnedGroupTitle& pin = PinnedGroupTitle::Build(*list.scroll, kGroupTitleHeight);
     for (size_t g = 0; g < w._groups.size(); ++g) {
-        GameObject& group = list.content->CreateChild(kGroupNames[g]);
-        group.rect.pivot = {0.5f, 0};
-        auto& layout = group.AddComponent<engine::VerticalLayoutGroup>();
-        layout.controlChildWidth = true;
-        layout.fitToContent = true;
-        layout.spacing = 8;
-        Text& title = Widgets::Label(group, "Title", popups::Localized(kGroupKeys[g]), 48, "accent_cyan",
-                                     engine::TextAlign::Left);
-        title.bold = true;
-        title.gameObject().rect.SetFixed({0, 0}, {0, 0}, {1000, 90});
+        const std::string title = popups::Localized(kGroupKeys[g]);
+        GameObject& group = Widgets::ListGroup(*list.content, kGroupNames[g], title, kGroupTitleHeight, 48);
+        pin.AddGroup(group, title);
         GameObject& grid = group.CreateChild("Grid");
         grid.rect.pivot = {0.5f, 0};
         auto& cells = grid.AddComponent<engine::GridLayoutGroup>();

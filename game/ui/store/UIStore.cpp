@@ -230,16 +230,8 @@ UIStore& UIStore::Build(UIGame& game, IRewardedVideo* video) {
     PinnedGroupTitle& pin = PinnedGroupTitle::Build(*parts.scroll, UIStoreScrollView::kTitleHeight);
 
     for (const GroupDef& def : kGroups) {
-        GameObject& group = parts.content->CreateChild(def.name);
-        group.rect.pivot = {0.5f, 0};
-        auto& layout = group.AddComponent<engine::VerticalLayoutGroup>();
-        layout.controlChildWidth = true;
-        layout.fitToContent = true;
-        layout.spacing = 8;
         const std::string title = Localized(def.titleKey);
-        engine::Text& text = Widgets::Label(group, "Title", title, 46, "accent_cyan", engine::TextAlign::Left);
-        text.bold = true;
-        text.gameObject().rect.SetFixed({0, 0}, {0, 0}, {1000, UIStoreScrollView::kTitleHeight});
+        GameObject& group = Widgets::ListGroup(*parts.content, def.name, title, UIStoreScrollView::kTitleHeight);
         GameObject& items = group.CreateChild("Items");
         items.rect.pivot = {0.5f, 0};
         list.groups_.push_back({def.id, &group, &items});
