@@ -24,6 +24,7 @@
 #include "engine/render/sdl/SdlWindow.h"
 #include "engine/ui/Canvas.h"
 #include "game/runner/GameRunner.h"
+#include "game/save/UserDataManager.h"
 #include "game/startup/Core.h"
 
 namespace zaridid {
@@ -135,6 +136,11 @@ int RunGame(const Options& options) {
             }
 
             engine.onQuit.Raise();
+            if (zaridid::UserDataManager* saver = Core::UserDataManager(); saver && saver->QuitSaveLost()) {
+                // Said where a script and a player see it; the log has the details.
+                std::fprintf(stderr, "zaridid: the game could not save on quitting: %s\n", saver->LastSaveError().c_str());
+                status = 1;
+            }
             engine::Log::Info("quit after {:.1f} s of game time", run.Played());
             if (!Core::StartupError().empty()) {
                 status = 1;

@@ -20,6 +20,7 @@
 #include "game/ui/HardMoneyBonus.h"
 #include "game/ui/UIGame.h"
 #include "game/ui/moneybox/UIMoneyBox.h"
+#include "game/ui/SaveWarning.h"
 #include "game/ui/UILoader.h"
 #include "game/ui/levelup/UINextLevelWindow.h"
 #include "game/ui/levelup/UIRankLevelUpWindow.h"
@@ -94,6 +95,8 @@ void BuildPreload(engine::Scene& scene) {
     UITestPurchase::Build(ui);
     video.gameObject().SetSiblingIndex(SIZE_MAX);
     UIAdWindow::Build(ui);
+    // Over every window: the player must see that the progress is not on the disk.
+    SaveWarning::Build(ui);
     UILoader::Build(ui);
     ui.AddComponent<UICore>();
 

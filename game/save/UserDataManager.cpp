@@ -162,7 +162,16 @@ void UserDataManager::OnDestroy() {
 void UserDataManager::SaveIfInitialized(const char* why) {
     PlayerData* player = Player();
     if (!player || !player->Initialized() || SavePath().empty() || resetPending_) return;
-    if (!SaveLocal()) Log::Warning("[!!!] the {} save did not reach the disk; the next save tries again", why);
+    if (SaveLocal()) return;
+    const bool quitting = std::string_view(why) == "quit";
+    if (!quitting) {
+        Log::Warning("[!!!] the {} save did not reach the disk; the next save tries again", why);
+        return;
+    }
+    // There is no next save: one more try, then the loss is said plainly.
+    if (SaveLocal()) return;
+    quitSaveLost_ = true;
+    Log::Error("[!!!] the game quit without saving the play since the last good save: {}", lastError_);
 }
 
 // ---- saving ----
@@ -185,7 +194,7 @@ bool UserDataManager::SaveLocal() {
     try {
         ok = WriteAllTextWithBackup(path, SaveDocument::Write(*player));
     } catch (const std::exception& e) {
-        Log::Error("{}", e.what());
+        Failed(e.what());
     }
     lastSaveOk_ = ok;
     ++(ok ? savesWritten_ : failedSaves_);
@@ -230,13 +239,11 @@ bool UserDataManager::WriteAllTextWithBackup(const std::string& path, const std:
     const bool reuse = tempRetiredOnDisk_;
     tempRetiredOnDisk_ = false;
     if (!reuse && !Files::Remove(temp) && errno != ENOENT) {
-        Log::Error("[!!!] the save could not be written: {} cannot be replaced: {}", temp, std::strerror(errno));
-        return false;
+        return Failed(temp + " cannot be replaced: " + std::strerror(errno));
     }
     if (Faulted(WriteStep::Temp) || !Files::RewriteDurable(temp, contents, &error)) {
         Files::Remove(temp);
-        Log::Error("[!!!] the save could not be written: {}", error.empty() ? "write " + temp + " failed" : error);
-        return false;
+        return Failed(error.empty() ? "write " + temp + " failed" : error);
     }
 
     // 2. The current save, when it is a good one, is staged as the next backup: a hard link
@@ -251,9 +258,7 @@ bool UserDataManager::WriteAllTextWithBackup(const std::string& path, const std:
             if (Faulted(WriteStep::Backup) || !StageCopy(path, staged, &error)) {
                 Files::Remove(staged);
                 Files::Remove(temp);
-                Log::Error("[!!!] the save could not be written: {}",
-                           error.empty() ? "staging the backup " + staged + " failed" : error);
-                return false;
+                return Failed(error.empty() ? "staging the backup " + staged + " failed" : error);
             }
             staging = true;
             break;
@@ -265,8 +270,7 @@ bool UserDataManager::WriteAllTextWithBackup(const std::string& path, const std:
         case DiskSave::Unreadable:
             // It may be a good save that the disk cannot give back now: never replaced unseen.
             Files::Remove(temp);
-            Log::Error("[!!!] the save could not be written: the save on disk cannot be read: {}", error);
-            return false;
+            return Failed("the save on disk cannot be read: " + error);
     }
 
     // 3. The new content takes the save's name in one step; until here the previous save
@@ -274,8 +278,7 @@ bool UserDataManager::WriteAllTextWithBackup(const std::string& path, const std:
     if (Faulted(WriteStep::Replace) || !Files::Rename(temp, path, &error)) {
         Files::Remove(temp);
         if (staging) Files::Remove(staged);
-        Log::Error("[!!!] the save could not be written: {}", error.empty() ? "rename " + temp + " failed" : error);
-        return false;
+        return Failed(error.empty() ? "rename " + temp + " failed" : error);
     }
     saveKnownGood_ = true;
     // The previous save becomes the backup. Should that fail, the new save still stands and
@@ -291,11 +294,17 @@ bool UserDataManager::WriteAllTextWithBackup(const std::string& path, const std:
     // 4. The renames themselves on the disk. Until then a power loss may bring the previous
     // save back, so the save is not reported as done.
     if (Faulted(WriteStep::SyncFolder) || !Files::SyncDirectory(Files::DirectoryOf(path))) {
-        Log::Error("[!!!] the save could not be written: fsync of the folder of {} failed", path);
-        return false;
+        return Failed("fsync of the folder of " + path + " failed");
     }
     tempRetiredOnDisk_ = true;
+    lastError_.clear();
     return true;
+}
+
+bool UserDataManager::Failed(const std::string& reason) {
+    lastError_ = reason;
+    Log::Error("[!!!] the save could not be written: {}", reason);
+    return false;
 }
 
 void UserDataManager::DeleteSaveFile() {

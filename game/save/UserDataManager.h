@@ -68,6 +68,10 @@ public:
 
     bool Loaded() const { return loaded_; }
     bool LastSaveSucceeded() const { return lastSaveOk_; }
+    // Why the last save failed (empty after a good one).
+    const std::string& LastSaveError() const { return lastError_; }
+    // The quit's save failed twice: the play since the last good save is not on disk.
+    bool QuitSaveLost() const { return quitSaveLost_; }
     int FailedSaves() const { return failedSaves_; }
     int SavesWritten() const { return savesWritten_; }
 
@@ -90,10 +94,13 @@ private:
     // What the save file on disk is, before a save replaces it.
     enum class DiskSave { None, Good, Broken, Unreadable };
     DiskSave CurrentSave(const std::string& path, std::string* error);
+    // Logs and keeps the reason; always false.
+    bool Failed(const std::string& reason);
     void SaveIfInitialized(const char* why);
 
     bool loaded_ = false;
-    std::string refusal_;
+    bool quitSaveLost_ = false;
+    std::string refusal_, lastError_;
     // The save on disk is one this run loaded or wrote; otherwise it is checked before it
     // may replace the backup.
     bool saveKnownGood_ = false;

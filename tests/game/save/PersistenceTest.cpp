@@ -84,6 +84,27 @@ TEST_F(PersistenceTest, PauseResumeAndQuitEachSave) {
     EXPECT_EQ(saver().SavesWritten(), before + 3);
 }
 
+TEST_F(PersistenceTest, AQuitWhoseSaveFailsTriesOnceMoreAndThenSaysThePlayWasNotSaved) {
+    StartGame();
+    struct Case {
+        const char* what;
+        int failures;  // of the temp file's write
+        bool lost;
+    };
+    for (const Case& c : {Case{"fails once: the second try saves", 1, false}, Case{"fails for good", 99, true}}) {
+        SCOPED_TRACE(c.what);
+        int tries = 0;
+        UserDataManager::SetWriteFaultForTests([&](UserDataManager::WriteStep s) {
+            return s == UserDataManager::WriteStep::Temp && ++tries <= c.failures;
+        });
+        engine_->onQuit.Raise();
+        UserDataManager::SetWriteFaultForTests(nullptr);
+        EXPECT_EQ(tries, 2);
+        EXPECT_EQ(saver().QuitSaveLost(), c.lost);
+        EXPECT_EQ(saver().LastSaveError().empty(), !c.lost);
+    }
+}
+
 TEST_F(PersistenceTest, AChangeOfHardMoneyIsOnTheDiskBeforeTheCallReturns) {
     StartGame();
     PlayerData& p = player();
