@@ -103,6 +103,9 @@ public:
     int nextTimerId = 0;
     // Device UTC ticks of the last soft-money payment.
     int64_t lastIncomeTime = 0;
+    // Device UTC ticks up to which production and income have been paid. A device clock set
+    // back before it waits for the clock to pass it again, so no hour is ever paid twice.
+    int64_t paidUpTo = 0;
     int64_t ticksInSecond = kTicksInSecond;
     int64_t t0 = 0, t1 = 0, t2 = 0, t3 = 0, t4 = 0;
     int ts = 0, ir = 0;

@@ -211,6 +211,8 @@ void WriteTimers(W& w, const PlayerTimers& t) {
         .Field("spinsOfferTime", t.spinsOfferTime())
         .Field("IsSocialRewardTaken", t.IsSocialRewardTaken())
         .Field("IsInstagramRewardTaken", t.IsInstagramRewardTaken())
+        // Added after the first format; a save without it pays from the moment it loads.
+        .Field("paidUpTo", t.paidUpTo)
         .EndObject();
 }
 
@@ -459,6 +461,7 @@ const FieldTable<PlayerTimers>& TimersFields() {
     static const FieldTable<P> t{
         {"nextTimerId", &P::nextTimerId},
         {"lastIncomeTime", &P::lastIncomeTime},
+        {"paidUpTo", &P::paidUpTo},
         {"ticksInSecond", &P::ticksInSecond},
         {"t0", &P::t0},
         {"t1", &P::t1},

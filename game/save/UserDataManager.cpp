@@ -60,6 +60,7 @@ void Bound(int64_t& v, int64_t lo, int64_t hi) { v = std::clamp(v, lo, hi); }
 void BoundSavedNumbers(PlayerData& loaded) {
     PlayerTimers& t = loaded.Timers;
     Bound(t.lastIncomeTime, 0, kMaxTicks);
+    Bound(t.paidUpTo, 0, kMaxTicks);
     t.ticksInSecond = std::clamp<int64_t>(t.ticksInSecond, 1, PlayerTimers::kTicksInSecond);
     for (PlayerTimerList* list : {&t.timers, &t.timersToAdd})
         for (auto& timer : *list) {

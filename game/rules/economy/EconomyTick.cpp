@@ -30,6 +30,15 @@ int64_t ClampToInt64(const BigInt& v) {
 void EconomyTick::Update(PlayerData& player, const GameData& data, int64_t now) {
     PlanetSave* planet = player.PlanetsSave.CurrentPlanet();
     if (!player.Initialized() || !planet) return;
+    // A clock set back before what has been paid: everything waits for it to come round
+    // again (nothing is paid twice, nothing is lost, no cycle restarts early).
+    int64_t& paid = player.Timers.paidUpTo;
+    if (now < paid) {
+        waitingTicks_ = paid - now;
+        return;
+    }
+    waitingTicks_ = 0;
+    paid = now;
     player_ = &player;
     data_ = &data;
     boostFactor_ = ProductionRules::AdsBoostFactor(*planet, data.Gameplay);

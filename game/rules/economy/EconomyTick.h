@@ -42,9 +42,13 @@ public:
     // While set, soft income waits (the money box has not decided yet whether it pays the
     // absence). Nothing is lost: income counts from the last payment.
     bool holdSoftIncome = false;
+    // How long the last Update waited for a clock set back to reach the paid time again (0:
+    // it ran). The developer panel shows it.
+    int64_t WaitingTicks() const { return waitingTicks_; }
 
 private:
 
+    int64_t waitingTicks_ = 0;
     // Set for the duration of Update.
     PlayerData* player_ = nullptr;
     const GameData* data_ = nullptr;

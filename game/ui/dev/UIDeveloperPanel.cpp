@@ -314,7 +314,13 @@ void UIDeveloperPanel::Update(float) {
     sinceOverlay_ = 0;
     if (engine::Text* t = overlay_.Get()) {
         float fps = smoothedDelta_ > 0 ? 1.0f / smoothedDelta_ : 0.0f;
-        t->SetText(fmt::format("DEV  {:.1f} ms  |  {:.0f} fps  |  clock x{:g}", FrameMilliseconds(), fps, speed));
+        std::string text = fmt::format("DEV  {:.1f} ms  |  {:.0f} fps  |  clock x{:g}", FrameMilliseconds(), fps, speed);
+        // A device clock set back before the paid time: production and income wait for it.
+        if (const PlayerData* player = Core::Player(); player && player->Initialized()) {
+            const int64_t wait = (player->Timers.paidUpTo - engine::Clock::UtcNowTicks()) / engine::Clock::TICKS_IN_SECOND;
+            if (wait > 0) text += fmt::format("  |  clock behind: waits {}:{:02}:{:02}", wait / 3600, wait / 60 % 60, wait % 60);
+        }
+        t->SetText(text);
     }
 }
 

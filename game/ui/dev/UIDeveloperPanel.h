@@ -10,7 +10,8 @@
 // a tester reaches late stages quickly:
 //
 //   UI/DeveloperPanel                        the window (stretched, takes no taps itself)
-//   UI/DeveloperPanel/Sheet/Overlay          "16.7 ms | 60 fps | clock x1"
+//   UI/DeveloperPanel/Sheet/Overlay          "16.7 ms | 60 fps | clock x1" (and, while the device
+//                                            clock is behind the paid time, how long it waits)
 //   UI/DeveloperPanel/Sheet/AddSoft          soft money x1000, at least +1M
 //   UI/DeveloperPanel/Sheet/AddExperience    experience x10, at least +1000
 //   UI/DeveloperPanel/Sheet/AddHard          +1000 gems (saved at once, as every change of gems)

@@ -205,7 +205,7 @@ TEST_F(DocumentTest, EveryObjectWritesItsKeysInOrderWithTheirTypes) {
               "st:i lt:i sn:i vipDailyRewards:a vipActivationTime:i l4b:i l2b:i lsr:i incomeBoosterTimerId:i "
               "incomeX4BoosterTimerId:i discountBoosterTimerId:i bubbleBoosterTimerId:i carnageCooldownTimerId:i "
               "carnageDurationTimerId:i timers:a registrationTime:i lastActionTime:i starterPackTime:i "
-              "firstCreatureOfferTime:i spinsOfferTime:i IsSocialRewardTaken:b IsInstagramRewardTaken:b"},
+              "firstCreatureOfferTime:i spinsOfferTime:i IsSocialRewardTaken:b IsInstagramRewardTaken:b paidUpTo:i"},
              {"PlayerTimer", timers["timers"][0],
               "tId:i tTargetSeconds:i tSeconds:i tStart:i lastTUpdate:i tMinusSeconds:i IsFinished:b SecondsLeft:i "
               "TicksLeft:i"},

@@ -423,7 +423,7 @@ TEST_F(EconomyTickTest, AStoredTickRateNeverChangesTime) {
     }
 }
 
-TEST_F(EconomyTickTest, TheClockGoingBackTakesNothingAndStallsNothing) {
+TEST_F(EconomyTickTest, TheClockGoingBackWaitsUntilItComesRoundAndPaysNothingTwice) {
     NewGame();
     Tick();
     Automate(101);
@@ -433,27 +433,33 @@ TEST_F(EconomyTickTest, TheClockGoingBackTakesNothingAndStallsNothing) {
     Manufacture(102).isLocked = false;
     Manufacture(102).SetValue(BigInt(2));
     Manufacture(102).StartProductCreation(15 * T / 10, Now());  // a manual cycle
+    const int64_t start101 = Manufacture(101).productCreationStartTime;
+    const int64_t start102 = Manufacture(102).productCreationStartTime;
     std::vector<BigInt> snapshot = Owned(player());
+    const BigInt soft = player().MoneySoft();
+    const BigInt stage = Stage(1).Value();
 
-    Advance(-86'400);  // the device clock is set back a day
+    // The device clock is set back a day: everything waits, nothing restarts, nothing is lost.
+    Advance(-86'400);
     Tick();
     ExpectNothingShrank("right after", player(), snapshot);
-    EXPECT_EQ(Manufacture(101).productCreationStartTime, Now()) << "the automated cycle starts again now";
-    EXPECT_EQ(Manufacture(102).productCreationEndTime - Manufacture(102).productCreationStartTime, 15 * T / 10)
-        << "the manual cycle keeps its length";
-    EXPECT_EQ(player().Timers.lastIncomeTime, Now());
-
-    snapshot = Owned(player());
-    BigInt soft = player().MoneySoft();
-    BigInt stage = Stage(1).Value();
+    EXPECT_EQ(tick_.WaitingTicks(), 86'400 * T);
     Advance(3);
     Tick();
-    ExpectNothingShrank("three seconds on", player(), snapshot);
-    EXPECT_EQ(player().MoneySoft() - soft, BigInt(9)) << "income goes on at once, not a day later";
+    EXPECT_EQ(player().MoneySoft(), soft) << "no income while the clock is behind";
+    EXPECT_EQ(Stage(1).Value(), stage);
+    EXPECT_EQ(Manufacture(101).productCreationStartTime, start101);
+    EXPECT_EQ(Manufacture(102).productCreationStartTime, start102);
+
+    // Back where it was, and three seconds on: three seconds are paid, once.
+    Advance(86'400 - 3 + 3);
+    Tick();
+    EXPECT_EQ(tick_.WaitingTicks(), 0);
+    EXPECT_EQ(player().MoneySoft() - soft, BigInt(9));
     EXPECT_EQ(Stage(1).Value() - stage, BigInt(2 * 5 + 2 * 7)) << "both manufactures delivered";
 }
 
-TEST_F(EconomyTickTest, AJumpFarForwardAndBackKeepsEverythingEarned) {
+TEST_F(EconomyTickTest, AJumpFarForwardBackAndForwardAgainPaysTheMonthOnce) {
     NewGame();
     Tick();
     Automate(101);
@@ -462,7 +468,8 @@ TEST_F(EconomyTickTest, AJumpFarForwardAndBackKeepsEverythingEarned) {
     Advance(30 * 86'400.0);
     Tick();
     ExpectNothingShrank("forward", player(), snapshot);
-    EXPECT_EQ(Stage(1).Value(), BigInt(100 + 5 * 30 * 86'400 * 2 / 3));
+    const BigInt month = BigInt(100 + 5 * 30 * 86'400 * 2 / 3);
+    EXPECT_EQ(Stage(1).Value(), month);
     snapshot = Owned(player());
     for (double back : {-30 * 86'400.0, -0.5, -3600.0}) {
         Advance(back);
@@ -470,10 +477,13 @@ TEST_F(EconomyTickTest, AJumpFarForwardAndBackKeepsEverythingEarned) {
         ExpectNothingShrank("back", player(), snapshot);
         snapshot = Owned(player());
     }
-    BigInt stage = Stage(1).Value();
+    // The clock put right again: the month was paid already.
+    Advance(30 * 86'400.0 + 0.5 + 3600.0);
+    Tick();
+    EXPECT_EQ(Stage(1).Value(), month);
     Advance(3);
     Tick();
-    EXPECT_EQ(Stage(1).Value() - stage, BigInt(10)) << "production runs on from the new present";
+    EXPECT_EQ(Stage(1).Value() - month, BigInt(10)) << "production runs on from the paid time";
 }
 
 TEST_F(EconomyTickTest, TheSameInputsGiveTheSameSaveBytes) {
