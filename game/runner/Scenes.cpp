@@ -31,6 +31,7 @@
 #include "game/ui/popups/UINotEnoughMoney.h"
 #include "game/ui/popups/UIResourceExchangePopup.h"
 #include "game/ui/settings/UISettingsPopup.h"
+#include "game/ui/store/UIEventOfferPopup.h"
 #include "game/ui/store/UIStore.h"
 #include "game/ui/store/UITestPurchase.h"
 
@@ -89,6 +90,7 @@ void BuildPreload(engine::Scene& scene) {
     UINotEnoughMoney::Build(ui);
     BuildMoneyBox(ui, &video);
     UIFirstInterstitialPopup::Build(ui);
+    UIEventOfferPopup::Build(ui);
     // Gems fly over every window that grants them.
     HardMoneyBonus::Build(ui);
     // Over every window that sells something.

@@ -71,6 +71,7 @@ struct Registry {
     Handle<NotificationsManager> Notifications;
     Handle<Vibrator> Vibro;
     Handle<AdQualityInitializer> AdQuality;
+    Handle<zaridid::GlobalEvents> GlobalEvents;
     std::unique_ptr<IOffersManager> OffersManager;
     std::unique_ptr<IRewardSpriteProvider> RewardSpriteProvider;
     std::unique_ptr<zaridid::PlayerData> Player;
@@ -81,6 +82,9 @@ struct Registry {
     // What the player's state and the rules read from outside; filled as the services come up.
     GameContext context;
     std::string startupError;
+    // The offers manager's hook on the player data it was added to.
+    const zaridid::PlayerData* offersPlayer = nullptr;
+    engine::EventToken offersPlayerToken = 0;
     bool authCallbackRecieved = false;
     bool connectedRemote = false;
     bool ConnectionCompleted = false;
@@ -298,7 +302,7 @@ void Core::PreloadStep() {
     Step("UserDataManager");
     r.AuthManager = std::make_unique<zaridid::AuthManager>();
     Step("AuthManager");
-    CreateInstance<GlobalEvents>();
+    r.GlobalEvents = CreateInstance<GlobalEvents>();
     Step("GlobalEvents");
     r.Audio = CreateInstance<AudioManager>();
     Step("AudioManager");
@@ -345,7 +349,18 @@ void Core::PreloadStep() {
     Step("NotificationsManager");
     r.Vibro = CreateInstance<Vibrator>();
     Step("Vibrator");
-    r.OffersManager = std::make_unique<zaridid::OffersManager>(_uiDispatcher);
+    r.OffersManager = std::make_unique<zaridid::OffersManager>(
+        _uiDispatcher, zaridid::OffersManager::Links{.player = [] { return Core::Player(); },
+                                                     .config = r.OffersConfig.get(),
+                                                     .frames = r.GlobalEvents.Get(),
+                                                     .gameNow = {}});
+    // Looked up when raised: the manager of a later start-up replaces this one.
+    if (r.offersPlayer == r.Player.get()) r.Player->InitializedEvent.Remove(r.offersPlayerToken);
+    r.offersPlayer = r.Player.get();
+    r.offersPlayerToken = r.Player->InitializedEvent.Add([] {
+        auto* offers = dynamic_cast<zaridid::OffersManager*>(Core::OffersManager());
+        if (offers && Core::Player()) offers->OnPlayerReady(*Core::Player());
+    });
     Step("OffersManager");
     r.RewardSpriteProvider = std::make_unique<zaridid::RewardSpriteProvider>(r.GameSettings.get());
     Step("RewardSpriteProvider");

@@ -4,6 +4,7 @@
 
 #include "engine/platform/DataFolder.h"
 #include "game/config/GameData.h"
+#include "game/config/OffersConfig.h"
 #include "game/model/PlayerData.h"
 #include "game/save/UserDataManager.h"
 #include "game/startup/Core.h"
@@ -21,7 +22,7 @@ std::optional<PurchaseLedger> Ledger() {
     PlayerData* player = Core::Player();
     const zaridid::GameData* data = Core::GameData();
     if (!player || !player->Initialized() || !data) return std::nullopt;
-    return PurchaseLedger{*player, data->AppStore, SaveNow};
+    return PurchaseLedger{*player, data->AppStore, SaveNow, Core::OffersConfig()};
 }
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "game/ui/UICore.h"
 #include "game/ui/dev/UIDeveloperPanel.h"
 #include "game/ui/moneybox/UIMoneyBox.h"
+#include "game/ui/store/UIEventOfferPopup.h"
 #include "game/ui/upgrades/UISoftUpgrades.h"
 
 namespace zaridid {
@@ -78,8 +79,23 @@ void GameManager::CheckMoneyBox() {
     UICore* ui = Core::UI();
     PlayerData* player = Core::Player();
     // Shown, the box pays the absence; the tick must not pay it a second time.
-    if (ui && player && ui->moneyBox && ui->moneyBox->Check())
+    if (ui && player && ui->moneyBox && ui->moneyBox->Check()) {
         player->Timers.lastIncomeTime = engine::Clock::UtcNowTicks();
+        // The timed offer waits for the box: one popup at a time.
+        moneyBoxHideToken_ = ui->moneyBox->onHide.Add([this] {
+            UICore* core = Core::UI();
+            if (core && core->moneyBox) core->moneyBox->onHide.Remove(moneyBoxHideToken_);
+            moneyBoxHideToken_ = 0;
+            ShowEventOffer();
+        });
+        return;
+    }
+    ShowEventOffer();
+}
+
+void GameManager::ShowEventOffer() {
+    UICore* ui = Core::UI();
+    if (ui && ui->eventOfferPopup) ui->eventOfferPopup->Show();
 }
 
 bool ApplyDeveloperShortcuts(PlayerData& player, const GameData& data, int64_t now) {
@@ -171,6 +187,8 @@ void GameManager::OnDestroy() {
     IsGameLoaded = false;
     if (timeLoadedToken_)
         if (TimeManager* t = Core::Time()) t->onTimeLoaded.Remove(timeLoadedToken_);
+    if (moneyBoxHideToken_)
+        if (UICore* ui = Core::UI(); ui && ui->moneyBox) ui->moneyBox->onHide.Remove(moneyBoxHideToken_);
     if (engine::Engine::Exists()) engine::Engine::Get().onQuit.Remove(quitToken_);
 }
 

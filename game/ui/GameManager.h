@@ -5,8 +5,9 @@
 //
 // Every frame it runs EconomyTick over the current planet. When it starts it creates the
 // pools of the flying reward effects, refreshes the exchange page and asks the money box
-// whether the absence pays (soft income waits until the box has decided); at quit it logs
-// the session summary.
+// whether the absence pays (soft income waits until the box has decided), then tries the
+// timed-offer popup (once the box, if it showed, has hidden); at quit it logs the session
+// summary.
 #pragma once
 
 #include <cstdint>
@@ -51,6 +52,7 @@ private:
     // income waits with it so the tick cannot pay the absence first.
     void AskMoneyBox();
     void CheckMoneyBox();
+    void ShowEventOffer();
 
     // The missions of the level become active when the level, the finished count or the
     // planet changed since the last look.
@@ -66,6 +68,7 @@ private:
     SessionSummary summary_;
     engine::EventToken quitToken_ = 0;
     engine::EventToken timeLoadedToken_ = 0;
+    engine::EventToken moneyBoxHideToken_ = 0;
 };
 
 }  // namespace zaridid

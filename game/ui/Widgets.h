@@ -45,6 +45,7 @@ inline constexpr SkinSprite PanelInner{"Sprites/UI/Skin/panel_inner", {96, 96}, 
 inline constexpr SkinSprite PopupFrame{"Sprites/UI/Skin/popup_frame", {200, 280}, {64, 150, 64, 64}};
 inline constexpr SkinSprite ListCell{"Sprites/UI/Skin/list_cell", {120, 120}, {40, 40, 40, 40}};
 inline constexpr SkinSprite Frame{"Sprites/UI/Skin/frame", {120, 120}, {40, 40, 40, 40}};
+inline constexpr SkinSprite OfferCard{"Sprites/UI/Skin/offer_card", {160, 160}, {56, 56, 56, 64}};
 inline constexpr SkinSprite ButtonPrimary{"Sprites/UI/Skin/button_primary", {160, 150}, {60, 64, 60, 64}};
 inline constexpr SkinSprite ButtonPrimaryPressed{"Sprites/UI/Skin/button_primary_pressed", {160, 150}, {60, 64, 60, 64}};
 inline constexpr SkinSprite ButtonSecondary{"Sprites/UI/Skin/button_secondary", {160, 150}, {60, 64, 60, 64}};

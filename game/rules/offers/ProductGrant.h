@@ -13,14 +13,21 @@
 // with real money does. Call each once per purchase (the store's answer through OnlyOnce).
 // A purchase with a receipt is granted by the PurchaseLedger instead, through Apply, which
 // changes the player only and leaves the one save to the ledger.
+//
+// A timed offer is a catalogue product whose id is the offer's uid. Given the offers
+// configuration, its grant also hands out the offer's own contents (GrantOfferContents) in
+// the same change, so the receipt, the money and the contents reach the disk together: a
+// purchase interrupted at any point is never half given, nor given twice.
 #pragma once
 
 #include <string>
 
 namespace zaridid {
 
+class IOffersConfig;
 class PlayerData;
 struct AppStoreData;
+struct OfferInfo;
 
 namespace ProductGrant {
 
@@ -30,13 +37,20 @@ inline constexpr const char* kNoAdsOffer = "interstitialoffer";
 
 // PlayerConfig.DoubleIncome = 1.
 void GrantDoubleIncome(PlayerData& player);
-// The product's rewards, then NoAds = 1; false, with nothing granted, for an id the
-// catalogue does not have or without a current planet.
-bool GrantCatalogueProduct(PlayerData& player, const AppStoreData& store, const std::string& productId);
+// The product's rewards, then NoAds = 1, then the contents of the offer of that uid when
+// `offers` has one; false, with nothing granted, for an id the catalogue does not have or
+// without a current planet.
+bool GrantCatalogueProduct(PlayerData& player, const AppStoreData& store, const std::string& productId,
+                           const IOffersConfig* offers = nullptr);
 // What GrantDoubleIncome or GrantCatalogueProduct give for `productId` (the double income
 // by its id, any other by the catalogue), without the change's event or save; false, with
 // nothing granted, where GrantCatalogueProduct would be false.
-bool Apply(PlayerData& player, const AppStoreData& store, const std::string& productId);
+bool Apply(PlayerData& player, const AppStoreData& store, const std::string& productId,
+           const IOffersConfig* offers = nullptr);
+// An offer's own contents: chests and time warps to the inventory, experience added to the
+// current planet at once (the display catches up with the flight). Other kinds are the
+// catalogue product's business and give nothing here.
+void GrantOfferContents(PlayerData& player, const OfferInfo& offer);
 
 }  // namespace ProductGrant
 

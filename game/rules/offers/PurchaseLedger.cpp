@@ -38,7 +38,7 @@ PurchaseLedger::Result PurchaseLedger::Grant(const Receipt& receipt, StoreReceip
     }
     {
         SavesHeld held(player.Context());
-        if (!ProductGrant::Apply(player, catalogue, receipt.productId)) {
+        if (!ProductGrant::Apply(player, catalogue, receipt.productId, offers)) {
             engine::Log::Error("[Store] receipt {} is for {}, which cannot be granted", receipt.id, receipt.productId);
             return Result::Unknown;
         }

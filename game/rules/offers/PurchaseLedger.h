@@ -1,6 +1,6 @@
 // PurchaseLedger.h — every confirmed real-money purchase granted exactly once, across kills.
 //
-//   PurchaseLedger ledger{player, data.AppStore, [&] { return saver.SaveLocal(); }};
+//   PurchaseLedger ledger{player, data.AppStore, [&] { return saver.SaveLocal(); }, &offersConfig};
 //   ledger.Grant(receipt, receipts);     // a purchase the store has just confirmed
 //   ledger.GrantPending(receipts);       // at start, once the save has loaded
 //
@@ -20,6 +20,7 @@
 
 namespace zaridid {
 
+class IOffersConfig;
 class PlayerData;
 class StoreReceipts;
 struct AppStoreData;
@@ -29,6 +30,8 @@ struct PurchaseLedger {
     const AppStoreData& catalogue;
     // Writes the save now; true only when it is on disk.
     std::function<bool()> save;
+    // The timed offers: a product that is an offer gives its contents in the same save.
+    const IOffersConfig* offers = nullptr;
 
     enum class Result {
         Granted,         // given now, saved and acknowledged

@@ -114,6 +114,8 @@ protected:
 
     // One round of a player's taps over the shown stage, each checked on the spot.
     void PlayerTaps(int stage) {
+        // The timed offer presented at the start of the session: the player declines it.
+        if (Shown("UI/EventOffer")) TapAsPlayer("UI/EventOffer/Frame/Offer/Close");
         const auto& ids = config().StageResources.GetStageResourceById(stage)->manufactures;
         for (size_t k = 1; k <= ids.size(); ++k) {
             const std::string cell = CellPath(stage, int(k));
