@@ -8,6 +8,8 @@
 #include <filesystem>
 
 #include "game/config/AppStoreData.h"
+#include "game/config/OffersConfig.h"
+#include "game/rules/cards/InventoryRules.h"
 #include "game/rules/offers/PurchaseLedger.h"
 #include "game/rules/offers/StandInStore.h"
 #include "tests/game/save/SaveTestSupport.h"
@@ -18,6 +20,18 @@ namespace {
 
 constexpr int kGems = 80;
 const std::string kProduct = "zaridid.gems_tiny";
+// A timed offer: its catalogue product pays 300 gems, its own contents a chest, two bronze
+// time warps and 500 experience (and soft money, which an offer's contents never give).
+const std::string kOffer = "zaridid.offer_test";
+constexpr int kOfferGems = 300, kChest = 3, kWarps = 2, kOfferXp = 500;
+
+RewardInfo Row(RewardType type, int uid, int value) {
+    RewardInfo row;
+    row.RewardType = type;
+    row.Uid = uid;
+    row.Value = std::to_string(value);
+    return row;
+}
 
 class PurchaseLedgerTest : public save_test::SaveTest {
 protected:
@@ -29,7 +43,17 @@ protected:
         Reward reward(RewardType::MoneyHard, BigInt(kGems));
         reward.valueStr = std::to_string(kGems);
         gems.rewards = {reward};
-        catalogue_.inAppProducts = {gems};
+        AppStoreProduct offerProduct;
+        offerProduct.id = kOffer;
+        Reward offerGems(RewardType::MoneyHard, BigInt(kOfferGems));
+        offerGems.valueStr = std::to_string(kOfferGems);
+        offerProduct.rewards = {offerGems};
+        catalogue_.inAppProducts = {gems, offerProduct};
+        OfferInfo offer;
+        offer.uid = offer.ProductKey = kOffer;
+        offer.Rewards = {Row(RewardType::Chest, kChest, 1), Row(RewardType::RewindTimeBronse, 1, kWarps),
+                         Row(RewardType::MoneyExperience, 0, kOfferXp), Row(RewardType::MoneySoft, 0, 1000)};
+        offers_._offers = {offer};
         // Hard money saves at once, as in the game.
         Core::Context().saveNow = [this] {
             ++rewardSaves_;
@@ -42,10 +66,12 @@ protected:
 
     std::string ReceiptsPath() const { return folder().Path(StandInStore::kReceiptsFile); }
     PurchaseLedger Ledger() {
-        return {player(), catalogue_, [this] {
+        return {player(), catalogue_,
+                [this] {
                     ++ledgerSaves_;
                     return saver().SaveLocal();
-                }};
+                },
+                &offers_};
     }
     // A new run: the save loaded into a fresh player, then the start-up's recovery.
     void Restart() {
@@ -57,7 +83,15 @@ protected:
     BigInt Gems() { return player().MoneyHard(); }
     size_t Pending() { return StoreReceipts(ReceiptsPath()).Pending().size(); }
 
+    // What a bought offer left with the player: gems, chests, warps, experience, soft money.
+    std::vector<BigInt> OfferContents() {
+        return {Gems(), GetItemCount(player().PlayerInventory, kChest, RewardType::Chest),
+                GetItemCount(player().PlayerInventory, 1, RewardType::RewindTimeBronse), player().MoneyExperience(),
+                player().MoneySoft()};
+    }
+
     AppStoreData catalogue_;
+    OffersConfig offers_;
     std::unique_ptr<StandInStore> store_;
     int rewardSaves_ = 0;
     int ledgerSaves_ = 0;
@@ -121,6 +155,41 @@ TEST_F(PurchaseLedgerTest, AtStartAReceiptIsGrantedOnlyWhenTheSaveLacksIt) {
         EXPECT_EQ(Pending(), 0u) << "acknowledged either way";
         Restart();
         EXPECT_EQ(Gems(), BigInt(c.gems)) << "and never again";
+    }
+}
+
+TEST_F(PurchaseLedgerTest, ABoughtOfferGivesItsContentsWithItsProductOnceWhereverTheRunEnds) {
+    const std::vector<BigInt> none = {BigInt(0), BigInt(0), BigInt(0), BigInt(0), BigInt(0)};
+    const std::vector<BigInt> once = {BigInt(kOfferGems), BigInt(1), BigInt(kWarps), BigInt(kOfferXp), BigInt(0)};
+    struct Case {
+        const char* what;
+        std::function<void()> buy;
+    };
+    const std::vector<Case> cases = {
+        {"bought and saved", [this] { store_->Complete(kOffer, PurchaseOutcome::Confirm, OnlyOnce({})); }},
+        {"killed before the grant's save", [this] { ASSERT_TRUE(StoreReceipts(ReceiptsPath()).Add(kOffer)); }},
+        {"killed after the save, before the acknowledgement",
+         [this] {
+             StoreReceipts receipts(ReceiptsPath());
+             std::optional<Receipt> receipt = receipts.Add(kOffer);
+             ASSERT_TRUE(receipt);
+             // The save is written; the run ends before the store hears of it.
+             PurchaseLedger dying{player(), catalogue_, [this] { return !saver().SaveLocal(); }, &offers_};
+             ASSERT_EQ(dying.Grant(*receipt, receipts), PurchaseLedger::Result::GrantedUnsaved);
+             ASSERT_EQ(Pending(), 1u);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewGame();
+        ASSERT_TRUE(saver().SaveLocal());
+        ASSERT_EQ(OfferContents(), none);
+        c.buy();
+        Restart();
+        EXPECT_EQ(OfferContents(), once) << "the product and the offer's contents, from one save";
+        EXPECT_EQ(Pending(), 0u);
+        Restart();
+        EXPECT_EQ(OfferContents(), once) << "and never again";
     }
 }
 
