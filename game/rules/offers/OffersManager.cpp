@@ -139,7 +139,9 @@ void OffersManager::UpdateOfferVisibility(const std::string& uid, bool visible) 
         return;
     }
     entry->IsVisible = visible;
-    Changed(*player);
+    // Carried by the next save: a presented flag lost with a kill only presents it again.
+    player->CallOnChanged();
+    OffersStateChanged.Raise();
 }
 
 void OffersManager::RemoveOffer(const std::string& uid) {

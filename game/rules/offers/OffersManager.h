@@ -22,7 +22,6 @@
 // schedule (one-time) or comes back after CooldownAfterBuyTime (rotatable).
 //
 // The first level 4 of a run shows the event popup a second after its level-up has ended.
-// Changing the schedule writes the save.
 #pragma once
 
 #include <cstdint>
@@ -91,7 +90,8 @@ public:
     std::vector<OfferData> GetActiveOffers(bool isIgnoreFlagVisibility) override;
     PlayerTimer* GetOfferTimerByUid(const std::string& uid) override;
 
-    // Each writes the save and raises OffersStateChanged.
+    // Each raises OffersStateChanged; a new time and a removal write the save at once, the
+    // presented flag goes with the next save.
     void UpdateOfferTime(const std::string& uid, int64_t startSec);
     // Hiding a one-time offer removes it.
     void UpdateOfferVisibility(const std::string& uid, bool visible);

@@ -210,6 +210,8 @@ protected:
             if (TapAsPlayer("UI/AdWindow/Close")) ++interstitials_;
             return true;
         }
+        // A timed offer: the player declines it (its close button comes a moment after it).
+        if (Shown("UI/EventOffer")) return TapAsPlayer("UI/EventOffer/Frame/Offer/Close"), true;
         // The planet's first interstitial is offered as a choice: the player takes the ad.
         if (Shown("UI/FirstInterstitial")) return TapAsPlayer("UI/FirstInterstitial/Frame/Content/Watch"), true;
         if (Shown("UI/RewardPopup")) {

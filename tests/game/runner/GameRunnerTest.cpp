@@ -34,6 +34,8 @@ protected:
                 Frame(0.1f);
                 continue;
             }
+            // The timed offer presented a few seconds in: declined.
+            if (Shown("UI/EventOffer")) TapAsPlayer("UI/EventOffer/Frame/Offer/Close");
             if (frame % 7 == 0) *taps += TapAsPlayer(cell + "0/Produce");
             if (frame % 50 == 0) *taps += TapAsPlayer(cell + "0/Buy");
             if (frame % 45 == 0) *taps += TapAsPlayer(cell + "0/CollectXp");

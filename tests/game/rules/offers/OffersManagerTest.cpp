@@ -118,11 +118,10 @@ TEST_F(OffersManagerTest, TheStoreListsOnlyOpenPresentedOffersAndThePopupAlsoThe
 
     // The popup presents the open one: from then on the store lists it, for its window only.
     gameNow_ = t0_ + 60;
-    changed_ = saves_ = 0;
+    changed_ = 0;
     dispatcher_.RaiseEvent(UIEvent::OfferPopupShowed, {});
     EXPECT_TRUE(Entry("a").IsVisible);
     EXPECT_EQ(changed_, 1);
-    EXPECT_EQ(saves_, 1);
     EXPECT_EQ(Listed(false), std::vector<std::string>{"a"});
     gameNow_ = t0_ + 3600;
     EXPECT_TRUE(Listed(false).empty());
