@@ -137,6 +137,15 @@ protected:
         return engine::UIDriver::Click(path);
     }
 
+    // The timed offer the game presents a few seconds into a session, declined as a player
+    // would (its close button comes a moment after it); false when none was shown.
+    bool DeclineOffer() {
+        if (!Shown("UI/EventOffer")) return false;
+        for (int i = 0; i < 60 && !TapAsPlayer("UI/EventOffer/Frame/Offer/Close"); ++i) Frames(1);
+        Frames(1);
+        return true;
+    }
+
     zaridid::PlayerData* player() const { return zaridid::Core::Player(); }
     zaridid::PlanetSave* planet() const {
         zaridid::PlayerData* p = player();

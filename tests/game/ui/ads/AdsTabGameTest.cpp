@@ -39,6 +39,7 @@ protected:
     // Taps once the show clips have ended, as a player would.
     void Tap(const char* path) {
         Frames(40);
+        DeclineOffer();
         ASSERT_TRUE(TapAsPlayer(path)) << path << " cannot be tapped";
         Frames(1);
     }

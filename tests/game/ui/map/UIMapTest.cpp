@@ -144,6 +144,7 @@ TEST_F(UIMapTest, AFreeBubbleShowsFromLevelThreeOnAndPaysWhenTapped) {
     UIMap& map = *Core::UI()->map.Get();
     const MapBubbles::Bubble b = map.Bubbles().free;
     ASSERT_GT(b.reward, BigInt(0));
+    DeclineOffer();
     const BigInt before = b.money == MoneyType::Soft ? player()->MoneySoft() : player()->MoneyExperience();
     ASSERT_TRUE(UI::Click(kMap + "/Planet/BubbleFree"));
     Frames(2);
