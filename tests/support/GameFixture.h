@@ -28,6 +28,7 @@
 #include "engine/ui/UIDriver.h"
 #include "game/model/PlayerData.h"
 #include "game/runner/GameRunner.h"
+#include "game/services/TimeManager.h"
 #include "game/startup/Core.h"
 #include "game/ui/GameManager.h"
 #include "tests/support/EngineFixture.h"
@@ -144,6 +145,13 @@ protected:
         for (int i = 0; i < 60 && !TapAsPlayer("UI/EventOffer/Frame/Offer/Close"); ++i) Frames(1);
         Frames(1);
         return true;
+    }
+
+    // Plays until the game clock has its first sample, then declines the offer it brings.
+    void PastTheFirstOffer() {
+        for (int i = 0; i < 600 && !(zaridid::Core::Time() && zaridid::Core::Time()->Initialized()); ++i) Frames(1);
+        for (int i = 0; i < 30 && !Shown("UI/EventOffer"); ++i) Frames(1);
+        DeclineOffer();
     }
 
     zaridid::PlayerData* player() const { return zaridid::Core::Player(); }

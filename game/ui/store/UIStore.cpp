@@ -19,7 +19,10 @@
 #include "game/ui/main/TabBar.h"
 #include "game/ui/popups/PopupText.h"
 #include "game/ui/rewards/UIRewardDetails.h"
+#include "game/rules/offers/OffersManager.h"
+#include "game/ui/PagginatorPoint.h"
 #include "game/ui/store/UICardStoreBlock.h"
+#include "game/ui/store/UIStoreOfferCell.h"
 #include "game/ui/store/UIStoreCells.h"
 
 namespace zaridid {
@@ -29,6 +32,7 @@ using popups::Localized;
 
 namespace {
 constexpr float kSnapDelay = 0.2f;
+constexpr float kOfferHeight = 620;
 constexpr int kColumns = 3;
 
 // What the store sells, and for how much: the screen's own table, as a designer sets it.
@@ -189,24 +193,57 @@ void UIStore::Hide() {
 }
 
 void UIStore::Clean() {
-    for (auto& handle : offerCells_)
-        if (GameObject* obj = handle.Get()) engine::Engine::Get().Destroy(obj);
-    for (auto& handle : dotObjects_)
-        if (GameObject* obj = handle.Get()) engine::Engine::Get().Destroy(obj);
-    offerCells_.clear();
-    dotObjects_.clear();
+    // Out of the layout at once, gone at the end of the frame.
+    for (auto* list : {&offerCells_, &dotObjects_}) {
+        for (auto& handle : *list)
+            if (GameObject* obj = handle.Get()) {
+                obj->SetActive(false);
+                engine::Engine::Get().Destroy(obj);
+            }
+        list->clear();
+    }
 }
 
 void UIStore::UpdateData() {
     Clean();
     UIStoreScrollView* list = list_.Get();
-    GameObject* offers = list ? list->Group(UIStoreGroups::Offers) : nullptr;
-    // Timed offers join the carousel once the offers manager lists them.
-    if (offers) offers->SetActive(!offerCells_.empty());
+    engine::ScrollRect* carousel = carousel_.Get();
+    IOffersManager* manager = Core::OffersManager();
+    if (!list || !carousel) return;
+    std::vector<OfferData> offers;
+    if (manager) offers = manager->GetActiveOffers(false);
+    for (size_t i = 0; i < offers.size(); ++i) {
+        GameObject& page = Widgets::AddPage({carousel, carousel->content.Get()}, "Page_" + std::to_string(i));
+        UIStoreOfferCell::Build(page, "Offer_" + std::to_string(i)).UpdateData(offers[i]);
+        offerCells_.push_back(&page);
+    }
+    if (offers.size() > 1)
+        for (size_t i = 0; i < offers.size(); ++i)
+            dotObjects_.push_back(&PagginatorPoint::Build(*dots_.Get(), "Dot_" + std::to_string(i)).gameObject());
+    if (GameObject* group = list->Group(UIStoreGroups::Offers)) group->SetActive(!offers.empty());
     engine::LayoutGroup::RebuildAll();
+    carousel->SetPage(0, false);
+    LightDot(0);
 }
 
-void UIStore::LightDot(int) {}
+void UIStore::LightDot(int page) {
+    for (size_t i = 0; i < dotObjects_.size(); ++i)
+        if (GameObject* obj = dotObjects_[i].Get())
+            if (auto* dot = obj->GetComponent<PagginatorPoint>()) dot->SetActive(int(i) == page);
+}
+
+void UIStore::Init() {
+    UIBase::Init();
+    if (IOffersManager* manager = Core::OffersManager())
+        offersToken_ = manager->OffersStateChanged.Add([this] {
+            if (Active()) UpdateData();
+        });
+}
+
+void UIStore::OnDestroy() {
+    if (IOffersManager* manager = Core::OffersManager(); manager && offersToken_)
+        manager->OffersStateChanged.Remove(offersToken_);
+}
 
 void UIStore::ScrollToNormalizedPosition(float position) {
     if (UIStoreScrollView* list = list_.Get()) list->ScrollToNormalizedPosition(position);
@@ -239,6 +276,18 @@ UIStore& UIStore::Build(UIGame& game, IRewardedVideo* video) {
     }
 
     auto& cells = list.cells_;
+    GameObject& offersItems = *list.Items(UIStoreGroups::Offers);
+    auto& offersLayout = offersItems.AddComponent<engine::VerticalLayoutGroup>();
+    offersLayout.controlChildWidth = true;
+    offersLayout.fitToContent = true;
+    offersLayout.spacing = 12;
+    Widgets::ScrollParts carousel = Widgets::Pager(offersItems, "Carousel");
+    carousel.scroll->gameObject().rect.SetFixed({0, 0}, {0, 0}, {1000, kOfferHeight});
+    GameObject& dots = offersItems.CreateChild("Dots");
+    dots.rect.SetFixed({0, 0}, {0, 0}, {1000, 36});
+    auto& dotsRow = dots.AddComponent<engine::HorizontalLayoutGroup>();
+    dotsRow.spacing = 18;
+    dotsRow.childAlignment = engine::Align::MiddleCenter;
     GameObject& cardsItems = *list.Items(UIStoreGroups::Cards);
     auto& cardsLayout = cardsItems.AddComponent<engine::VerticalLayoutGroup>();
     cardsLayout.controlChildWidth = true;
@@ -277,6 +326,11 @@ UIStore& UIStore::Build(UIGame& game, IRewardedVideo* video) {
     auto& store = page.AddComponent<UIStore>();
     store.list_ = &list;
     store.cardStore_ = &cardStore;
+    store.carousel_ = carousel.scroll;
+    store.dots_ = &dots;
+    carousel.scroll->onPageChanged.Add([ptr = engine::Handle<UIStore>(&store)](int page) {
+        if (UIStore* s = ptr.Get()) s->LightDot(page);
+    });
     if (TabBar* tabs = game.GetTabBar()) {
         tabs->AddTab(kTab, "Sprites/Icons/store", "tab_store", [ptr = &store] { ptr->Show(); },
                      [ptr = &store] { ptr->Hide(); });

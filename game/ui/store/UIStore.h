@@ -17,7 +17,7 @@
 //   UI/Game/StorePage/Store/List/PinnedTitle/Text            the pinned group title
 //   UI/Game/StorePage/Store/List/Content/<Group>/Title       Offers, Cards, Chests, HardMoney,
 //   UI/Game/StorePage/Store/List/Content/<Group>/Items       TimeRewind, Experience
-//   .../Offers/Items/Carousel/Content/Offer_<i>              an offer (UIStoreOfferCell)
+//   .../Offers/Items/Carousel/Content/Page_<i>/Offer_<i>     an offer (UIStoreOfferCell)
 //   .../Offers/Items/Dots/Dot_<i>                            its page dot (PagginatorPoint)
 //   .../Cards/Items/CardStore                                the card store (UICardStoreBlock)
 //   .../Chests/Items/FreeChest, AdsChest, Chest_<id>         chest cells
@@ -105,10 +105,17 @@ public:
     engine::Vec2 GetFreeChestPoint(engine::Vec2 edge, float multiplier) const;
 
     void BindTo(UICore& ui) override;
+    // The dots follow the carousel's page.
+    void LightDot(int page);
+
+    // Rebuilds the carousel whenever the offers change while the page is open.
+    void Init() override;
+
+protected:
+    void OnDestroy() override;
 
 private:
     void Clean();
-    void LightDot(int page);
 
     bool shownOnce_ = false;
     engine::Handle<UIStoreScrollView> list_;
@@ -116,6 +123,7 @@ private:
     engine::Handle<engine::ScrollRect> carousel_;
     engine::Handle<engine::GameObject> dots_;
     std::vector<engine::Handle<engine::GameObject>> offerCells_, dotObjects_;
+    engine::EventToken offersToken_{};
 };
 
 // The Store tab's badge: how many free things (the video chest, the video gems) are ready.

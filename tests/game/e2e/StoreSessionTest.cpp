@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 #include "engine/ui/UIDriver.h"
 #include "game/config/ChestsData.h"
@@ -16,6 +17,7 @@
 #include "game/model/PlayerData.h"
 #include "game/rules/ads/SimulatedAdNetwork.h"
 #include "game/rules/cards/InventoryRules.h"
+#include "game/rules/offers/OffersManager.h"
 #include "game/startup/Core.h"
 #include "game/ui/UICore.h"
 #include "game/ui/store/UIStore.h"
@@ -122,6 +124,11 @@ protected:
 };
 
 TEST_F(StoreSessionTest, BuysAChestAVideoCardAnOfferAndUpgradesCardsAndTheSaveKeepsIt) {
+    // The first timed offer is presented at the start; declined, it waits in the store.
+    for (int i = 0; i < 60 && !Shown("UI/EventOffer"); ++i) Frames(6);
+    ASSERT_TRUE(DeclineOffer());
+    const std::vector<OfferData> offers = Core::OffersManager()->GetActiveOffers(false);
+    ASSERT_EQ(offers.size(), 1u);
     ASSERT_TRUE(TapAsPlayer("UI/Game/TabBar/Store"));
     Frames(20);
 
@@ -148,7 +155,33 @@ TEST_F(StoreSessionTest, BuysAChestAVideoCardAnOfferAndUpgradesCardsAndTheSaveKe
     EXPECT_EQ(Card(slotCard).Value(), cardBefore + slotCount);
     EXPECT_TRUE(planet()->GetCardSaveItemById(kVideoSlot)->isBought);
 
-    // 3. Two upgrades in the collection: one paid in experience, one through the exchange.
+    // 3. The offer from the carousel, through the test purchase: its product and its contents.
+    const OfferInfo& offer = *Core::OffersConfig()->GetOfferByUid(offers[0].Uid);
+    std::map<std::pair<int, RewardType>, BigInt> held;
+    for (const RewardInfo& r : offer.Rewards) held[{r.Uid, r.RewardType}] = Held(r.Uid, r.RewardType);
+    const BigInt xpBeforeOffer = player()->MoneyExperience(), gemsBeforeOffer = player()->MoneyHard();
+    ASSERT_TRUE(TapInStore(UIStoreGroups::Offers, "Offers/Items/Carousel/Content/Page_0/Offer_0/Buy"));
+    Frames(20);
+    ASSERT_TRUE(TapAsPlayer("UI/TestPurchase/Frame/Content/Buy"));
+    Frames(60);
+    BigInt xpGiven, gemsGiven;
+    for (const RewardInfo& r : offer.Rewards) {
+        if (r.RewardType == RewardType::MoneyExperience) xpGiven += BigInt::Parse(r.Value);
+        else {
+            const BigInt expected = held[{r.Uid, r.RewardType}] + BigInt::Parse(r.Value);
+            EXPECT_EQ(Held(r.Uid, r.RewardType), expected) << r.editorName;
+        }
+    }
+    for (const Reward& r : Core::GameData()->AppStore.GetAppStoreProductById(offer.uid)->rewards)
+        if (r.GetRewardType() == RewardType::MoneyHard) gemsGiven += r.Count();
+    EXPECT_EQ(player()->MoneyExperience(), xpBeforeOffer + xpGiven);
+    EXPECT_EQ(player()->MoneyHard(), gemsBeforeOffer + gemsGiven);
+    EXPECT_TRUE(Core::OffersManager()->GetActiveOffers(true).empty() ||
+                Core::OffersManager()->GetActiveOffers(true).front().Uid != offer.uid)
+        << "a bought offer leaves the store";
+    EXPECT_FALSE(Shown("UI/Game/StorePage/Store/List/Content/Offers"));
+
+    // 4. Two upgrades in the collection: one paid in experience, one through the exchange.
     ASSERT_TRUE(TapAsPlayer("UI/Game/TabBar/Cards"));
     Frames(30);
     SetExperience(25);
@@ -179,8 +212,9 @@ TEST_F(StoreSessionTest, BuysAChestAVideoCardAnOfferAndUpgradesCardsAndTheSaveKe
     EXPECT_EQ(player()->MoneyExperience(), BigInt(0));
     EXPECT_LT(player()->MoneyHard(), gemsBeforeExchange);
 
-    // 4. What the save holds after a quit and a new start.
+    // 5. What the save holds after a quit and a new start.
     const BigInt gemsNow = player()->MoneyHard(), xpNow = player()->MoneyExperience();
+    const auto inventory = player()->PlayerInventory._consumables.size();
     const auto copiesNow = Copies();
     const int readyNow = Card(kReadyCard).currentLevel, shortNow = Card(kShortCard).currentLevel;
     const auto queue = player()->OffersQueue._data;
@@ -188,6 +222,7 @@ TEST_F(StoreSessionTest, BuysAChestAVideoCardAnOfferAndUpgradesCardsAndTheSaveKe
     StartGame();
     EXPECT_EQ(player()->MoneyHard(), gemsNow);
     EXPECT_EQ(player()->MoneyExperience(), xpNow);
+    EXPECT_EQ(player()->PlayerInventory._consumables.size(), inventory);
     EXPECT_EQ(Copies(), copiesNow);
     EXPECT_EQ(Card(kReadyCard).currentLevel, readyNow);
     EXPECT_EQ(Card(kShortCard).currentLevel, shortNow);

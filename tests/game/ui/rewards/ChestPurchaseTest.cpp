@@ -72,6 +72,7 @@ protected:
         details_->rewardedVideo = &video_;
         details_->OnGetRewardButtonClicked.Add([this] { ++taken_; });
         WaitForTheClock();
+        PastTheFirstOffer();
     }
     // The game clock takes its first sample a few seconds into the game; the free chest's
     // cool-down means nothing before it.

@@ -73,6 +73,7 @@ protected:
         folder_ = std::make_unique<save_test::TempDataFolder>();
         StartGame();
         if (IsSkipped() || HasFatalFailure()) return;
+        PastTheFirstOffer();
         // Every slot has open cards from level 3 on (its Epic ones).
         planet()->currentLevel = 6;
         block_ = &BuildOnPage(&video_);

@@ -12,6 +12,7 @@
 #include "game/model/PlayerData.h"
 #include "game/rules/ads/SimulatedAdNetwork.h"
 #include "game/rules/cards/InventoryRules.h"
+#include "game/rules/offers/OffersManager.h"
 #include "game/startup/Core.h"
 #include "game/ui/UICore.h"
 #include "game/ui/UIGame.h"
@@ -36,6 +37,7 @@ protected:
         StartGame();
         if (HasFatalFailure() || IsSkipped()) return;
         Frames(6, 1.0f);  // the game clock's first sample; the ad network is up
+        PastTheFirstOffer();
         ASSERT_TRUE(TapAsPlayer("UI/Game/TabBar/Store"));
         Frames(3);
     }
@@ -87,7 +89,11 @@ TEST_F(StoreScreenTest, SnappingBringsAGroupToTheTopUnderItsPinnedTitleAndAHidde
     EXPECT_NEAR(GroupTopInView("TimeRewind"), 0, 1);
     EXPECT_EQ(PinnedTitle(), UI::TextOf(*UI::Find(Cell("TimeRewind/Title"))));
 
-    // No offer is listed on a new game: its group is hidden, and asking for it goes to the end.
+    // With no offer listed its group is hidden, and asking for it goes to the end.
+    ASSERT_TRUE(Shown(Cell("Offers"))) << "the offer presented at the start";
+    auto& offers = static_cast<OffersManager&>(*Core::OffersManager());
+    for (const OfferData& offer : offers.GetActiveOffers(true)) offers.RemoveOffer(offer.Uid);
+    Frames(2);
     ASSERT_FALSE(Shown(Cell("Offers")));
     List().SnapTo(UIStoreGroups::Offers);
     Frames(20);

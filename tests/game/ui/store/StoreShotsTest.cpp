@@ -35,6 +35,7 @@ protected:
         planet()->currentLevel = 4;
         player()->SetMoneyHard(BigInt(480), true);
         Frames(300);  // the game clock's first sample
+        PastTheFirstOffer();
         ASSERT_TRUE(UI::Click("UI/Game/TabBar/Store"));
         Shoot(1, "top");
         List().SnapTo(UIStoreGroups::Chests);
