@@ -23,31 +23,14 @@
 #include "game/ui/rewards/UIRewardDetails.h"
 #include "game/ui/rewards/UIRewardPopup.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/HandVideo.h"
 
 using namespace zaridid;
 namespace UI = engine::UIDriver;
 
 namespace {
 
-// A video the test ends by hand.
-struct FakeVideo : IRewardedVideo {
-    void ShowRewarded(AdsPlacement p, const std::string& item, std::function<void(RewardedOutcome)> d) override {
-        ++requests;
-        placement = p;
-        objectId = item;
-        done = std::move(d);
-    }
-    bool IsPlaying() const override { return done != nullptr; }
-    void End(RewardedOutcome outcome) {
-        auto d = std::move(done);
-        done = nullptr;
-        if (d) d(outcome);
-    }
-    int requests = 0;
-    AdsPlacement placement = AdsPlacement::periodic;
-    std::string objectId;
-    std::function<void(RewardedOutcome)> done;
-};
+using FakeVideo = testing_support::HandVideo;
 
 InGamePrice PriceOf(ProductType type, int64_t value) {
     InGamePrice p;

@@ -24,30 +24,14 @@
 #include "game/ui/store/UIStoreCardCell.h"
 #include "tests/game/save/SaveTestSupport.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/HandVideo.h"
 
 using namespace zaridid;
 namespace UI = engine::UIDriver;
 
 namespace {
 
-struct FakeVideo : IRewardedVideo {
-    void ShowRewarded(AdsPlacement p, const std::string& item, std::function<void(RewardedOutcome)> d) override {
-        ++requests;
-        placement = p;
-        objectId = item;
-        done = std::move(d);
-    }
-    bool IsPlaying() const override { return done != nullptr; }
-    void End(RewardedOutcome outcome) {
-        auto d = std::move(done);
-        done = nullptr;
-        if (d) d(outcome);
-    }
-    int requests = 0;
-    AdsPlacement placement = AdsPlacement::periodic;
-    std::string objectId;
-    std::function<void(RewardedOutcome)> done;
-};
+using FakeVideo = testing_support::HandVideo;
 
 // The slots of Data/CardsStoreBlock: 1 for 60 experience, 2 for a video, 3 for a product.
 constexpr int kXpSlot = 1, kVideoSlot = 2, kProductSlot = 3;
