@@ -48,8 +48,10 @@ const char* Help() {
            "  --fast-clock X        the game clock runs X times as fast (testing)\n"
            "  --help, -h            this text\n"
            "\n"
-           "exit status: 0 after a normal quit; 2 for a command line it cannot read, or for no\n"
-           "display to open a window on (use --headless there).\n";
+           "exit status: 0 after a normal quit; 1 when the game could not start (a save it cannot\n"
+           "read, broken data) or could not save on quitting; 2 for a command line it cannot read,\n"
+           "for no display to open a window on (use --headless there), or for a data folder\n"
+           "another running game holds.\n";
 }
 
 bool KnownLanguage(const std::string& code) {

@@ -17,6 +17,7 @@
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/null/NullRenderer.h"
@@ -55,6 +56,12 @@ int RunGame(const Options& options) {
     if (!engine::Files::MakeDirectories(dataDir)) {
         std::fprintf(stderr, "zaridid: cannot create the data folder %s\n", dataDir.c_str());
         return 1;
+    }
+    // Before anything reads or writes the folder.
+    engine::FolderLock lock(dataDir);
+    if (!lock.Held()) {
+        std::fprintf(stderr, "zaridid: %s\n", lock.Error().c_str());
+        return 2;
     }
     auto stderrSink = std::make_shared<engine::StderrLogSink>();
     auto fileSink = std::make_shared<engine::FileLogSink>(dataDir + "/log.txt");
