@@ -44,18 +44,31 @@ void StderrLogSink::Write(LogLevel level, std::string_view line) {
     std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), int(line.size()), line.data());
 }
 
-FileLogSink::FileLogSink(const std::string& path) {
+FileLogSink::FileLogSink(const std::string& path, size_t maxBytes) : path_(path), maxBytes_(maxBytes) {
+    Open();
+    if (file_ && size_ >= maxBytes_) Rotate();
+}
+
+void FileLogSink::Open() {
     // Appends to a regular file only; a pipe or the like at the path leaves the sink silent
     // rather than blocking the start until something reads it.
-    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+    int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
     if (fd < 0) return;
     struct stat st{};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return;
     }
+    size_ = size_t(st.st_size);
     file_ = ::fdopen(fd, "a");
     if (!file_) ::close(fd);
+}
+
+void FileLogSink::Rotate() {
+    if (file_) std::fclose(file_);
+    file_ = nullptr;
+    std::rename(path_.c_str(), (path_ + ".1").c_str());
+    Open();
 }
 
 FileLogSink::~FileLogSink() {
@@ -64,8 +77,10 @@ FileLogSink::~FileLogSink() {
 
 void FileLogSink::Write(LogLevel level, std::string_view line) {
     if (!file_) return;
-    std::fprintf(file_, "[%s] %.*s\n", LogLevelName(level), int(line.size()), line.data());
+    const int n = std::fprintf(file_, "[%s] %.*s\n", LogLevelName(level), int(line.size()), line.data());
     std::fflush(file_);
+    if (n > 0) size_ += size_t(n);
+    if (size_ >= maxBytes_) Rotate();
 }
 
 bool MemoryLogSink::Contains(std::string_view text) const { return IndexOf(text) >= 0; }

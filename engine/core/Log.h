@@ -55,14 +55,24 @@ public:
 };
 
 // Appends to a file, flushing every line so a crash keeps the tail of the log.
+// Appends to a log file that never grows past `maxBytes`: when it would, it becomes
+// path + ".1" (replacing the old one) and a new file starts, so the folder holds at most
+// two logs.
 class FileLogSink : public LogSink {
 public:
-    explicit FileLogSink(const std::string& path);
+    static constexpr size_t kDefaultMaxBytes = 1u << 20;
+    explicit FileLogSink(const std::string& path, size_t maxBytes = kDefaultMaxBytes);
     ~FileLogSink() override;
     bool IsOpen() const { return file_ != nullptr; }
     void Write(LogLevel level, std::string_view line) override;
 
 private:
+    void Open();
+    void Rotate();
+
+    std::string path_;
+    size_t maxBytes_ = kDefaultMaxBytes;
+    size_t size_ = 0;
     std::FILE* file_ = nullptr;
 };
 

@@ -82,6 +82,27 @@ TEST(FilesTest, OnlyRegularFilesAreReadAndAPipeNeverBlocks) {
     sink.Write(LogLevel::Info, "not blocked");
 }
 
+// The log never grows past its limit: the full file becomes "log.txt.1" (one old file kept)
+// and a new one starts, also when the game starts with a full one.
+TEST(LogFileTest, AFullLogIsRotatedKeepingOneOldFile) {
+    TempDir dir;
+    const std::string path = dir.path + "/log.txt";
+    {
+        FileLogSink sink(path, 200);
+        for (int i = 0; i < 30; ++i) sink.Write(LogLevel::Info, "line " + std::to_string(i) + " of the first run");
+    }
+    EXPECT_LT(fs::file_size(path), 200u);
+    EXPECT_LT(fs::file_size(path + ".1"), 250u);
+    EXPECT_NE(Files::ReadText(path)->find("line 29"), std::string::npos) << "the newest lines are in the log";
+    EXPECT_FALSE(fs::exists(path + ".2"));
+    // A start with a log already at the limit begins a new one.
+    ASSERT_TRUE(Files::WriteAtomic(path, std::string(300, 'x')));
+    FileLogSink sink(path, 200);
+    sink.Write(LogLevel::Info, "fresh");
+    EXPECT_EQ(*Files::ReadText(path), "[info] fresh\n");
+    EXPECT_EQ(fs::file_size(path + ".1"), 300u);
+}
+
 // A folder named like a resource (with or without its extension) is no resource.
 TEST(ResourcesTest, AFolderWhereAResourceShouldBeIsNotFound) {
     TempDir dir;
