@@ -16,6 +16,17 @@ const FieldTable<CardStoreItemData>& CardStoreItemData::JsonFields() {
     return t;
 }
 
+void CardStoreItemData::AfterRead(ReadContext& ctx) {
+    if (count.size() != possibleRarity.size())
+        ctx.FailAt("count", "needs one copy count per entry of possibleRarity");
+    for (int c : count)
+        if (c < 0) ctx.FailAt("count", "a copy count cannot be negative");
+}
+
+void CardsStoreBlockSettings::AfterRead(ReadContext& ctx) {
+    if (updatePeriodSec <= 0) ctx.FailAt("updatePeriodSec", "a period of the card store takes at least a second");
+}
+
 const FieldTable<CardsStoreBlockSettings>& CardsStoreBlockSettings::JsonFields() {
     static const FieldTable<CardsStoreBlockSettings> t{{"updatePeriodSec", &CardsStoreBlockSettings::updatePeriodSec},
                                                        {"items", &CardsStoreBlockSettings::items}};

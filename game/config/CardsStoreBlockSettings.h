@@ -27,6 +27,8 @@ struct CardStoreItemData {
     InGamePrice price;
 
     static const FieldTable<CardStoreItemData>& JsonFields();
+    // A copy count for every possible rarity, none negative.
+    void AfterRead(ReadContext& ctx);
 };
 
 struct CardsStoreBlockSettings {
@@ -34,6 +36,8 @@ struct CardsStoreBlockSettings {
     std::vector<CardStoreItemData> items;
 
     static const FieldTable<CardsStoreBlockSettings>& JsonFields();
+    // A period of at least a second.
+    void AfterRead(ReadContext& ctx);
 };
 
 }  // namespace zaridid

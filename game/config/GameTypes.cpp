@@ -14,7 +14,10 @@ const FieldTable<InGamePrice>& InGamePrice::JsonFields() {
     return table;
 }
 
-void InGamePrice::AfterRead(ReadContext& ctx) { value = ctx.ParseAmount(valueStr, "valueStr"); }
+void InGamePrice::AfterRead(ReadContext& ctx) {
+    value = ctx.ParseAmount(valueStr, "valueStr");
+    if (value.Sign() < 0) ctx.FailAt("valueStr", "a price cannot be negative");
+}
 
 const FieldTable<Price>& Price::JsonFields() {
     static const FieldTable<Price> table{
@@ -24,7 +27,10 @@ const FieldTable<Price>& Price::JsonFields() {
     return table;
 }
 
-void Price::AfterRead(ReadContext& ctx) { priceValue = ctx.ParseAmount(priceValueStr, "priceValueStr"); }
+void Price::AfterRead(ReadContext& ctx) {
+    priceValue = ctx.ParseAmount(priceValueStr, "priceValueStr");
+    if (priceValue.Sign() < 0) ctx.FailAt("priceValueStr", "a price cannot be negative");
+}
 
 const FieldTable<ExchangeRate>& ExchangeRate::JsonFields() {
     static const FieldTable<ExchangeRate> table{

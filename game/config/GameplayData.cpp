@@ -1,5 +1,8 @@
 #include "game/config/GameplayData.h"
 
+#include <cmath>
+#include <utility>
+
 #include "game/config/JsonRead.h"
 
 namespace zaridid {
@@ -66,7 +69,26 @@ const FieldTable<GameplayData>& GameplayData::JsonFields() {
     return t;
 }
 
-void GameplayData::AfterRead(ReadContext&) {
+void GameplayData::AfterRead(ReadContext& ctx) {
+    // Periods the rules divide by or wait for: positive; amounts of time: not negative.
+    if (!(baseSoftIncomeTime > 0) || !std::isfinite(baseSoftIncomeTime))
+        ctx.FailAt("baseSoftIncomeTime", "the income period takes a positive number of seconds");
+    const std::pair<const char*, int64_t> notNegative[] = {
+        {"freeChestTimerInSec", freeChestTimerInSec},
+        {"adsWindowBoostSec", adsWindowBoostSec},
+        {"mapEventFreeBubbleIntervalSec", mapEventFreeBubbleIntervalSec},
+        {"mapEventRewardedBubbleIntervalSec", mapEventRewardedBubbleIntervalSec},
+        {"mapEventRewardedBubbleWithNoAdsIntervalSec", mapEventRewardedBubbleWithNoAdsIntervalSec},
+        {"mapEventBubbleDurationSec", mapEventBubbleDurationSec},
+        {"rewardedBubbleSoftIncomeSec", rewardedBubbleSoftIncomeSec},
+        {"freeBubbleSoftIncomeSec", freeBubbleSoftIncomeSec},
+    };
+    for (const auto& [member, value] : notNegative)
+        if (value < 0) ctx.FailAt(member, "a length of time cannot be negative");
+    if (!(adsWindowBoostMultiplier >= 0) || !std::isfinite(adsWindowBoostMultiplier))
+        ctx.FailAt("adsWindowBoostMultiplier", "a multiplier is a number of 0 or more");
+    if (!(hardToExpExchangeRate.rate > 0) || !std::isfinite(hardToExpExchangeRate.rate))
+        ctx.FailAt("hardToExpExchangeRate", "an exchange rate is a positive number");
     cardUpgradeBasePriceByRarity.clear();
     for (const RarityUpgradePrice& p : cardRarityUpgradeBasePrice) cardUpgradeBasePriceByRarity[p.rarity] = p.price;
 }

@@ -16,6 +16,7 @@ const FieldTable<ProductIncome>& ProductIncome::JsonFields() {
 
 void ProductIncome::AfterRead(ReadContext& ctx) {
     basicIncome = ctx.ParseAmount(basicIncomeStr, "basicIncomeStr");
+    if (basicIncome.Sign() < 0) ctx.FailAt("basicIncomeStr", "an income cannot be negative");
     if (int(type) == 0) type = ProductType::Manufacture;
 }
 
@@ -43,7 +44,14 @@ const FieldTable<ManufactureData>& ManufactureData::JsonFields() {
     return t;
 }
 
-void ManufactureData::AfterRead(ReadContext& ctx) { defaultCount = ctx.ParseAmount(defaultCountStr, "defaultCountStr"); }
+void ManufactureData::AfterRead(ReadContext& ctx) {
+    defaultCount = ctx.ParseAmount(defaultCountStr, "defaultCountStr");
+    if (defaultCount.Sign() < 0) ctx.FailAt("defaultCountStr", "a count cannot be negative");
+    // A cycle of no time would deliver without end; one too long for the clock never ends.
+    if (!(basicTime > 0) || !std::isfinite(basicTime) || basicTime > 1e9f)
+        ctx.FailAt("basicTime", "a production cycle takes a positive number of seconds (at most 10^9)");
+    if (experienceRewardPerGoal < 0) ctx.FailAt("experienceRewardPerGoal", "experience cannot be negative");
+}
 
 const ManufactureData* ManufacturesData::GetManufactureById(int id) const {
     auto it = manufacturesById.find(id);

@@ -35,6 +35,15 @@ RewardList OfferInfo::GetRewards() const {
     return out;
 }
 
+void OfferInfo::AfterRead(ReadContext& ctx) {
+    if (LifeTimeSec <= 0) ctx.FailAt("LifeTimeSec", "an offer shows for at least a second");
+}
+
+void OffersConfig::AfterRead(ReadContext& ctx) {
+    if (_nextOfferTime < 0) ctx.FailAt("_nextOfferTime", "a gap between offers cannot be negative");
+    if (_cooldownAfterBuyTime < 0) ctx.FailAt("_cooldownAfterBuyTime", "a cool-down cannot be negative");
+}
+
 const FieldTable<OfferInfo>& OfferInfo::JsonFields() {
     using O = OfferInfo;
     static const FieldTable<O> t{{"editorName", &O::editorName},

@@ -51,6 +51,8 @@ struct OfferInfo {
     RewardList GetRewards() const;
 
     static const FieldTable<OfferInfo>& JsonFields();
+    // A showing window of at least a second.
+    void AfterRead(ReadContext& ctx);
 };
 
 class IOffersConfig {
@@ -82,6 +84,8 @@ public:
     static OffersConfig Load(const std::string& path = Resource);
 
     static const FieldTable<OffersConfig>& JsonFields();
+    // Gaps and cool-downs of 0 or more.
+    void AfterRead(ReadContext& ctx);
 };
 
 }  // namespace zaridid

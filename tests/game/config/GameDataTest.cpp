@@ -2,6 +2,8 @@
 // link passes, lookups, and the errors a content author sees.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 
 #include "game/config/RewardSettings.h"
@@ -254,6 +256,38 @@ TEST_F(ConfigGameData, FilesAreReadInOrderAndAMissingOneIsNamed) {
         EXPECT_NE(e.detail.find("resource not found"), std::string::npos) << e.what();
         files_.Write(resource, config_test::ReadFixture(resource));
     }
+}
+
+TEST_F(ConfigGameData, ValuesTheRulesCannotUseStopTheLoadNamingFileAndMember) {
+    struct Case {
+        const char* resource;
+        std::function<void(Json&)> edit;
+        const char* member;
+    };
+    const Case cases[] = {
+        {"Data/Manufactures", [](Json& j) { j["manufactures"][0]["basicTime"] = 0; }, "manufactures[0].basicTime"},
+        {"Data/Manufactures", [](Json& j) { j["manufactures"][0]["basicTime"] = -2.5; }, "manufactures[0].basicTime"},
+        {"Data/Manufactures", [](Json& j) { j["manufactures"][0]["products"][0]["basicIncomeStr"] = "-4"; },
+         "manufactures[0].products[0].basicIncomeStr"},
+        {"Data/Manufactures", [](Json& j) { j["manufactures"][0]["defaultCountStr"] = "-1"; },
+         "manufactures[0].defaultCountStr"},
+        {"Data/Gameplay", [](Json& j) { j["BaseSoftIncomeTime"] = 0; }, "baseSoftIncomeTime"},
+        {"Data/Gameplay", [](Json& j) { j["freeChestTimerInSec"] = -600; }, "freeChestTimerInSec"},
+        {"Data/Gameplay", [](Json& j) { j["hardToExpExchangeRate"]["rate"] = 0; }, "hardToExpExchangeRate"},
+        {"Data/CardsStoreBlock", [](Json& j) { j["updatePeriodSec"] = 0; }, "updatePeriodSec"},
+        {"Data/CardsStoreBlock", [](Json& j) { j["items"][0]["count"] = Json::array({5}); }, "items[0].count"},
+        {"Data/Chests", [](Json& j) { j["chests"][0]["storePrice"]["valueStr"] = "-30"; }, "chests[0].storePrice.valueStr"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.resource) + " " + c.member);
+        const std::string original = files_.Read(c.resource);
+        files_.Edit(c.resource, c.edit);
+        ConfigError e = LoadError();
+        EXPECT_EQ(e.resource, c.resource);
+        EXPECT_EQ(e.member, c.member) << e.what();
+        files_.Write(c.resource, original);
+    }
+    Load();  // the fixtures themselves pass
 }
 
 TEST_F(ConfigGameData, MalformedFilesAreNamed) {
