@@ -310,7 +310,28 @@ void BM_UiFrame_MainScreen(benchmark::State& state) {
         game.engine->SetRenderer(nullptr);
     }
 }
+// The same frames when the save holds amounts of a million digits (an edited or very old
+// save): the stage resource, soft money and the first manufacture's count. Per-frame work
+// grows with the digits only where an amount is added to, never with powers of ten built
+// per frame; side by side with BM_UiFrame_MainScreenNull.
+void BM_UiFrame_MainScreenNull_MillionDigitAmounts(benchmark::State& state) {
+    QuietRenderer renderer(540, 960);
+    RunningGame game(&renderer);
+    if (!game.error.empty()) {
+        state.SkipWithError(game.error.c_str());
+        return;
+    }
+    const BigInt huge = BigInt::Parse(std::string("7") + std::string(999'999, '3'));
+    game.planet->GetStageResources(1)->SetValue(huge);
+    game.player->SetMoneySoft(huge);
+    if (auto* first = game.planet->GetManufacture(101)) first->SetValue(huge);
+    for (int i = 0; i < RunningGame::kSweep; ++i) game.Play();
+    AllocationsInLoop allocs;
+    for (auto _ : state) game.Play();
+    ReportGame(state, game, allocs);
+}
 BENCHMARK(BM_UiFrame_MainScreenNull)->Iterations(1200);
+BENCHMARK(BM_UiFrame_MainScreenNull_MillionDigitAmounts)->Iterations(240)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UiFrame_MainScreen)->Args({540, 960})->Args({1080, 1920})->Iterations(1200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

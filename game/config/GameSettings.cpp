@@ -1,5 +1,7 @@
 #include "game/config/GameSettings.h"
 
+#include "engine/platform/Resources.h"
+
 #include "engine/core/Log.h"
 #include "game/config/JsonRead.h"
 
@@ -212,12 +214,13 @@ std::unique_ptr<GameSettings> GameSettings::Parse(const std::string& text) {
 }
 
 std::unique_ptr<GameSettings> GameSettings::Load() {
-    try {
-        return Parse(LoadResourceText(kResource));
-    } catch (const ConfigError& e) {
-        engine::Log::Error("[Error] {}", e.what());
+    // Without the file (tools, tests) the built-in defaults serve; a file that is there but
+    // broken is a configuration error like any other.
+    if (!engine::Resources::FindFile(kResource, {".json"})) {
+        engine::Log::Warning("[Error] {} not found; the built-in settings are used", kResource);
         return nullptr;
     }
+    return Parse(LoadResourceText(kResource));
 }
 
 void GameSettings::BuildLookup(IconSet set) { Set(set).Init(); }

@@ -1,7 +1,7 @@
 // GameSettings.h — the settings asset "Data/GameSettings": which sprite, sound and effect
 // template each id uses, and the link texts of the social buttons.
 //
-//   auto s = GameSettings::Load();            // nothing when the resource is missing or broken
+//   auto s = GameSettings::Load();            // nothing when the resource is missing; throws ConfigError when broken
 //   s->Init();                                // the two lookups of Icons
 //   const std::string* icon = s->Icon(GameSettings::IconSet::cardIcons, 12);
 //   const std::string* chest = s->Icons.GetChestRewardIcon(RewardType::Chest);

@@ -654,3 +654,23 @@ float BigInt::GetPercentageOfPowerOfTen(const BigInt& lhs, uint32_t exponent, in
 }
 
 }  // namespace zaridid
+
+namespace zaridid {
+
+int BigInt::CompareToDigitTimesPowerOfTen(const BigInt& value, int digit, uint32_t exponent) noexcept {
+    if (value.Negative() || value.IsZero()) return -1;
+    // digit × 10^exponent is one limb L = digit × 10^(exponent mod 18) (below 10^18 for a
+    // single digit) at limb position exponent / 18, with zero limbs under it.
+    const uint32_t position = exponent / 18;
+    uint64_t top = uint64_t(digit);
+    for (uint32_t i = 0; i < exponent % 18; ++i) top *= 10;
+    const uint32_t count = value.Count();
+    if (count != position + 1) return count > position + 1 ? 1 : -1;
+    const uint64_t* limbs = value.Limbs();
+    if (limbs[position] != top) return limbs[position] > top ? 1 : -1;
+    for (uint32_t i = 0; i < position; ++i)
+        if (limbs[i] != 0) return 1;
+    return 0;
+}
+
+}  // namespace zaridid

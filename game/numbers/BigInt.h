@@ -95,6 +95,9 @@ public:
     // GetPercentage(lhs, 10^exponent, precision) without building the power: the cost does
     // not grow with the exponent.
     static float GetPercentageOfPowerOfTen(const BigInt& lhs, uint32_t exponent, int precision);
+    // Compare(value, digit × 10^exponent) for a digit 1..9, without building the power: it
+    // reads the limbs only (no allocation), however long the numbers are.
+    static int CompareToDigitTimesPowerOfTen(const BigInt& value, int digit, uint32_t exponent) noexcept;
 
     BigInt operator-() const;
 

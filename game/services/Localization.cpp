@@ -72,15 +72,23 @@ void Localization::LoadText(const std::string& text) {
         d.sysLang = languages_[i];
     }
     lang_ = &langs_[languages_.front()];
-    size_t start = 0;
+    loadProblem_.clear();
+    const auto problem = [this](size_t line, const std::string& what) {
+        if (loadProblem_.empty()) loadProblem_ = fmt::format("{}: line {}: {}", LOCALIZATION_PATH, line, what);
+    };
+    size_t start = 0, lineNo = 0;
     bool first = true;
     while (start <= text.size()) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
         std::string_view raw(text.data() + start, end - start);
         start = end + 1;
+        ++lineNo;
         if (first) {
             first = false;
+            const size_t columns = size_t(std::count(raw.begin(), raw.end(), '\t')) + 1;
+            if (Trim(raw).substr(0, 3) != "key" || columns != languages_.size() + 1)
+                problem(1, fmt::format("the header must be \"key\" and the {} languages, tab-separated", languages_.size()));
             continue;
         }
         std::string line = ReplaceAll(std::string(raw), "<newline>", "\n");
@@ -97,6 +105,10 @@ void Localization::LoadText(const std::string& text) {
             if (tab == std::string_view::npos) break;
             f = tab + 1;
         }
+        if (fields[0].empty()) problem(lineNo, "a text without a key");
+        else if (fields.size() != languages_.size() + 1)
+            problem(lineNo, fmt::format("\"{}\" has {} texts; every key needs one per language ({})", fields[0],
+                                        fields.size() - 1, languages_.size()));
         size_t m = std::min(fields.size(), languages_.size() + 1);
         std::string key(fields[0]);
         for (size_t j = 1; j < m; ++j) {

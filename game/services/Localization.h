@@ -51,6 +51,9 @@ public:
     };
 
     static constexpr const char* LOCALIZATION_PATH = "Localizations/localization";
+    // The first fault of the table last loaded (a header without every language, a row with
+    // too few or too many texts, a text without a key), naming its line; empty when sound.
+    const std::string& LoadProblem() const { return loadProblem_; }
 
     Localization();
 
@@ -78,6 +81,7 @@ public:
     static bool UsesDecimalComma(PseudoLanguage lang);
 
 private:
+    std::string loadProblem_;
     std::map<std::string, PseudoLanguage> conformity_;
     std::vector<PseudoLanguage> languages_;
     std::vector<std::string> locales_;

@@ -232,6 +232,12 @@ void Core::Awake() {
     R().Localizator = CreateInstance<Localization>();
     Localizator()->Init();
     R().context.text = R().Localizator;
+    if (const std::string& problem = Localizator()->LoadProblem(); !problem.empty()) {
+        // A text table that misses a language would show keys or wrong texts: stop here.
+        R().startupError = problem;
+        Log::Error("[Error] {}", problem);
+        engine::Engine::Get().RequestQuit();
+    }
     Step("Localization");
     initSocialSdk();
 }
@@ -273,7 +279,15 @@ void Core::PreloadStep() {
     r.GameData = std::make_unique<zaridid::GameData>();
     r.context.data = r.GameData.get();
     Step("GameData");
-    r.GameSettings = zaridid::GameSettings::Load();
+    try {
+        r.GameSettings = zaridid::GameSettings::Load();
+    } catch (const ConfigError& e) {
+        r.startupError = e.what();
+        Log::Error("[Error] {}", e.what());
+        Log::Error("[Error] the configuration could not be loaded; the start-up stops");
+        engine::Engine::Get().RequestQuit();
+        return;
+    }
     if (!r.GameSettings) r.GameSettings = std::make_unique<zaridid::GameSettings>();
     Step("GameSettings");
     for (size_t i = 0; i < size_t(zaridid::GameSettings::IconSet::Count); ++i)

@@ -31,7 +31,8 @@ int ExceededGoals(const StageResourceData& data, const StageResourceSave& save) 
         if (k < kCached) {
             while (goals.size() <= size_t(k)) goals.push_back(data.GetGoal(int(goals.size())));
             if (!(amount > goals[size_t(k)])) return n;
-        } else if (!(amount > data.GetGoal(int(k)))) {
+        } else if (BigInt::CompareToDigitTimesPowerOfTen(amount, 5, uint32_t(3 * k)) <= 0) {
+            // Past the cached goals, goal k = 5 × 10^(3k) is compared without being built.
             return n;
         }
     }

@@ -82,3 +82,22 @@ TEST_F(ConfigStartup, AGoodConfigurationIsLoadedAtItsStep) {
     ASSERT_NE(Core::OffersConfig(), nullptr);
     EXPECT_EQ(Core::OffersConfig()->Offers().size(), 2u);
 }
+
+// The settings file may be left out (the built-in settings serve), but one that is there and
+// broken stops the start like any other configuration file.
+TEST_F(ConfigStartup, ABrokenSettingsFileStopsTheStartUpAMissingOneDoesNot) {
+    {
+        FixtureData files;
+        files.Write("Data/GameSettings", "{ \"Icons\": ");
+        Run();
+        EXPECT_TRUE(engine_->QuitRequested());
+        EXPECT_NE(Core::StartupError().find("Data/GameSettings"), std::string::npos) << Core::StartupError();
+        EXPECT_FALSE(Ran("GameSettings.Init"));
+    }
+    TearDown();
+    SetUp();
+    FixtureData files;
+    Run();
+    EXPECT_TRUE(Core::StartupError().empty()) << Core::StartupError();
+    EXPECT_TRUE(Ran("GameSettings.Init"));
+}

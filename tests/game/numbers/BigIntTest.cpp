@@ -518,3 +518,18 @@ TEST(BigIntPercentageTest, TheShareOfAPowerOfTenMatchesTheGeneralRuleWithoutBuil
 }
 
 }  // namespace
+
+// The comparison with digit × 10^exponent that never builds the power agrees with the one
+// that does, on every side of every limb boundary.
+TEST(BigIntCompare, ADigitTimesAPowerOfTenWithoutBuildingIt) {
+    for (uint32_t e : {0u, 1u, 17u, 18u, 19u, 35u, 36u, 37u, 100u, 3000u}) {
+        for (int d : {1, 5, 9}) {
+            const BigInt power = BigInt(d) * BigInt::Pow(BigInt(10), e);
+            for (const BigInt& v : {power, power + BigInt(1), power - BigInt(1), power * BigInt(10), BigInt(0),
+                                    BigInt(-3), power + BigInt::Pow(BigInt(10), e / 2)}) {
+                const int expected = v > power ? 1 : (v < power ? -1 : 0);
+                EXPECT_EQ(BigInt::CompareToDigitTimesPowerOfTen(v, d, e), expected) << d << "e" << e;
+            }
+        }
+    }
+}

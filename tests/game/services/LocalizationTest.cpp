@@ -153,6 +153,26 @@ TEST_F(LocalizationTest, ParsesTheTableByTheFileRules) {
     EXPECT_EQ(loc.Table(PL::English)->cues.count("key"), 0u) << "the header line is skipped";
 }
 
+TEST_F(LocalizationTest, ATableThatMissesALanguageOrAKeyNamesItsFirstFaultyLine) {
+    auto& loc = Make();
+    loc.Init();
+    EXPECT_EQ(loc.LoadProblem(), "") << "the game's own table";
+    const std::string header = "key\tru\ten\tes-eu\tes-la\tpt-br\tpt-eu\tfr\tde\tja\tko\tzh-s\tzh-t\tit\tth\n";
+    const std::string full = "\t1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\t13\t14\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {header + "a" + full + "b" + full, ""},
+        {"key\tru\ten\n" + std::string("a") + full, "line 1: the header"},
+        {header + "a" + full + "b\tonly one\n", "line 3: \"b\" has 1 texts"},
+        // A row without its key reads as one text short (the line is trimmed first).
+        {header + "a" + full + full, "line 3: \"1\" has 13 texts"},
+    };
+    for (const auto& [table, problem] : cases) {
+        loc.LoadText(table);
+        if (problem.empty()) EXPECT_EQ(loc.LoadProblem(), "");
+        else EXPECT_NE(loc.LoadProblem().find(problem), std::string::npos) << problem << " / " << loc.LoadProblem();
+    }
+}
+
 TEST_F(LocalizationTest, MissingKeyLogsTwoErrorsAndShowsTheKey) {
     auto& loc = Make();
     loc.Init();

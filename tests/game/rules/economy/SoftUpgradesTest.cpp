@@ -49,6 +49,18 @@ TEST_F(SoftUpgradesTest, TheBadgeCountsTheGoalsTheAmountIsAboveInARow) {
         Stage(1).SetValue(BigInt::Parse(c.amount));
         EXPECT_EQ(SoftUpgrades::ExceededGoals(Data(1), Stage(1)), c.exceeded) << c.level << " " << c.amount;
     }
+    // Past the cached goals, with amounts of thousands of digits: goal 2000 is 5 x 10^6000.
+    const std::pair<std::string, int> huge[] = {
+        {"5" + std::string(6000, '0'), 0},
+        {"5" + std::string(5999, '0') + "1", 1},
+        {"6" + std::string(6003, '0'), 2},
+        {"4" + std::string(6003, '9'), 1},
+    };
+    Stage(1).currentGoalIndex = 2000;
+    for (const auto& [amount, exceeded] : huge) {
+        Stage(1).SetValue(BigInt::Parse(amount));
+        EXPECT_EQ(SoftUpgrades::ExceededGoals(Data(1), Stage(1)), exceeded) << amount.size() << " digits";
+    }
 }
 
 TEST_F(SoftUpgradesTest, BuyingSpendsThePriceAndRaisesTheLevel) {
