@@ -47,14 +47,16 @@ void FileAnalyticsSink::Report(const AnalyticsEvent& event) {
 }
 
 bool FileAnalyticsSink::Append(const std::string& line, std::string& error) const {
-    int fd = ::open(path_.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    // Non-blocking and regular files only: a pipe or a device at the path is turned away
+    // at once instead of holding the game on its first full buffer.
+    int fd = ::open(path_.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
     if (fd < 0) {
         error = std::strerror(errno);
         return false;
     }
     struct stat st{};
-    if (::fstat(fd, &st) != 0) {
-        error = std::strerror(errno);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = S_ISREG(st.st_mode) ? std::strerror(errno) : "not a file";
         ::close(fd);
         return false;
     }
