@@ -279,14 +279,18 @@ void Core::PreloadStep() {
     r.GameData = std::make_unique<zaridid::GameData>();
     r.context.data = r.GameData.get();
     Step("GameData");
-    try {
-        r.GameSettings = zaridid::GameSettings::Load();
-    } catch (const ConfigError& e) {
+    // Half a configuration would fail later in ways far harder to read: a file that cannot
+    // be used stops the start here, with the file and member named, and lets the run end.
+    const auto stop = [&r](const ConfigError& e) {
         r.startupError = e.what();
         Log::Error("[Error] {}", e.what());
         Log::Error("[Error] the configuration could not be loaded; the start-up stops");
         engine::Engine::Get().RequestQuit();
-        return;
+    };
+    try {
+        r.GameSettings = zaridid::GameSettings::Load();
+    } catch (const ConfigError& e) {
+        return stop(e);
     }
     if (!r.GameSettings) r.GameSettings = std::make_unique<zaridid::GameSettings>();
     Step("GameSettings");
@@ -301,14 +305,8 @@ void Core::PreloadStep() {
         r.GameData->Init();
         r.OffersConfig = std::make_unique<zaridid::OffersConfig>(zaridid::OffersConfig::Load());
     } catch (const ConfigError& e) {
-        // Half a configuration would fail later in ways far harder to read: stop here, with
-        // the file and member named, and let the run end.
         *r.GameData = zaridid::GameData();
-        r.startupError = e.what();
-        Log::Error("[Error] {}", e.what());
-        Log::Error("[Error] the configuration could not be loaded; the start-up stops");
-        engine::Engine::Get().RequestQuit();
-        return;
+        return stop(e);
     }
     Step("GameData.Init");
     r.UserDataManager = CreateInstance<zaridid::UserDataManager>();
