@@ -168,8 +168,11 @@ TEST_F(LocalizationTest, ATableThatMissesALanguageOrAKeyNamesItsFirstFaultyLine)
     };
     for (const auto& [table, problem] : cases) {
         loc.LoadText(table);
-        if (problem.empty()) EXPECT_EQ(loc.LoadProblem(), "");
-        else EXPECT_NE(loc.LoadProblem().find(problem), std::string::npos) << problem << " / " << loc.LoadProblem();
+        if (problem.empty()) {
+            EXPECT_EQ(loc.LoadProblem(), "");
+        } else {
+            EXPECT_NE(loc.LoadProblem().find(problem), std::string::npos) << problem << " / " << loc.LoadProblem();
+        }
     }
 }
 

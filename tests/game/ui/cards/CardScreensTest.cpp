@@ -55,7 +55,9 @@ protected:
     }
     // Opens the card's details from the Cards tab, as the player would.
     void OpenDetails(const std::string& group, int id) {
-        if (!Shown("UI/Game/CardsPage/Cards")) ASSERT_TRUE(TapAsPlayer("UI/Game/TabBar/Cards"));
+        if (!Shown("UI/Game/CardsPage/Cards")) {
+            ASSERT_TRUE(TapAsPlayer("UI/Game/TabBar/Cards"));
+        }
         Frames(30);
         ASSERT_TRUE(TapAsPlayer(kGrid + group + "/Grid/Card_" + std::to_string(id)));
         Frames(30);

@@ -120,10 +120,12 @@ TEST_F(StoreScreenTest, PricesElsewhereOpenTheStoreAtTheirGroupOrTheUpgradesPage
         EXPECT_EQ(Core::UI()->game->GetTabBar()->CurrentTab(), c.tab) << int(c.type);
         if (std::string(c.tab) != "Store") continue;
         // The last group stops short of the top where the list ends.
-        if (c.groupAtTop)
+        if (c.groupAtTop) {
             EXPECT_TRUE(std::abs(GroupTopInView(c.groupAtTop)) < 1 || List().Scroll()->NormalizedPosition().y > 0.99)
                 << c.groupAtTop;
-        else EXPECT_NEAR(List().Scroll()->NormalizedPosition().y, 0, 0.01) << int(c.type);
+        } else {
+            EXPECT_NEAR(List().Scroll()->NormalizedPosition().y, 0, 0.01) << int(c.type);
+        }
     }
 }
 
