@@ -19,6 +19,7 @@
 #include "game/startup/Core.h"
 #include "game/ui/AdvancedButton.h"
 #include "game/ui/Palette.h"
+#include "game/ui/UIAccess.h"
 #include "game/ui/UICore.h"
 #include "game/ui/UIGame.h"
 #include "game/ui/Widgets.h"
@@ -40,24 +41,13 @@ constexpr float kIconX = -190, kIconY = 275;
 constexpr float kButtonsY = 810;
 constexpr float kOfferTop = 920, kOfferBottom = 1380;
 
-PlayerData* Player() {
-    PlayerData* player = Core::Player();
-    return player && player->Initialized() ? player : nullptr;
-}
-PlanetSave* CurrentPlanet() {
-    PlayerData* player = Player();
-    return player ? player->PlanetsSave.CurrentPlanet() : nullptr;
-}
 bool HasDoubleIncome() {
-    PlayerData* player = Player();
+    PlayerData* player = ReadyPlayer();
     return player && player->PlayerConfig.DoubleIncome == 1;
 }
 const GameplayData* Gameplay() {
     const GameData* data = Core::GameData();
     return data ? &data->Gameplay : nullptr;
-}
-void PlaySound(UISoundType sound) {
-    if (AudioManager* audio = Core::Audio()) audio->PlayUI(sound);
 }
 
 // The booster as the page shows it, from the game clock the planet reads. Before that
@@ -147,7 +137,7 @@ void UIAdsBoosterWindow::RefreshOffer() {
 }
 
 void UIAdsBoosterWindow::RefreshTimer() {
-    PlanetSave* planet = CurrentPlanet();
+    PlanetSave* planet = ReadyPlanet();
     const GameplayData* gameplay = Gameplay();
     if (!planet || !gameplay) return;
     const int64_t length = gameplay->adsWindowBoostSec;
@@ -176,7 +166,7 @@ engine::Vec2 UIAdsBoosterWindow::GetFreeButtonPoint(engine::Vec2 edge, float mul
 }
 
 void UIAdsBoosterWindow::StartBooster() {
-    PlanetSave* planet = CurrentPlanet();
+    PlanetSave* planet = ReadyPlanet();
     if (!planet) return;
     planet->InitLastAdsBoosterTick();
     shownRemaining_ = -1;
@@ -191,11 +181,11 @@ void UIAdsBoosterWindow::PlayEffect() {
         icon->rect.scale = {1.25f, 1.25f};
         engine::Tween::Scale(*icon, 1.0f, 0.45f).SetEase(engine::Ease::OutBack);
     }
-    PlaySound(UISoundType::ChestRewardDrop);
+    PlayUISound(UISoundType::ChestRewardDrop);
 }
 
 void UIAdsBoosterWindow::HandleFreeButtonClick() {
-    if (!CurrentPlanet()) return;
+    if (!ReadyPlanet()) return;
     SetFreeButtonActive(false);
     StartBooster();
     OnBoosterButonClick.Raise(UIAdsBoosterButtonType::Free);
@@ -203,7 +193,7 @@ void UIAdsBoosterWindow::HandleFreeButtonClick() {
 
 void UIAdsBoosterWindow::HandleAdsButtonClick() {
     const GameplayData* gameplay = Gameplay();
-    PlanetSave* planet = CurrentPlanet();
+    PlanetSave* planet = ReadyPlanet();
     if (planet && gameplay && !HasDoubleIncome() && ReadBooster(*planet, gameplay->adsWindowBoostSec).ranOut) {
         // The video may pay after this page was hidden, or never.
         engine::Handle<UIAdsBoosterWindow> self = this;
@@ -233,12 +223,12 @@ void UIAdsBoosterWindow::HandleOfferClick() {
     shop->Buy(ProductGrant::kDoubleIncome, OnlyOnce([self, granted = shop->GrantsOnReceipt()](bool bought) {
         UIAdsBoosterWindow* w = self.Get();
         if (w) w->purchasing_ = false;
-        PlayerData* player = Player();
+        PlayerData* player = ReadyPlayer();
         // Paid for is paid for: granted even should the page be gone (by the receipt's
         // ledger when the store keeps receipts).
         if (!bought || !player) return;
         if (!granted) ProductGrant::GrantDoubleIncome(*player);
-        PlaySound(UISoundType::StoreBuy);
+        PlayUISound(UISoundType::StoreBuy);
         if (!w) return;
         w->OnBoosterButonClick.Raise(UIAdsBoosterButtonType::Offer);
         w->RefreshOffer();
@@ -377,14 +367,14 @@ void AdsTabBadge::Follow() {
 }
 
 void AdsTabBadge::OnInitialized() {
-    PlanetSave* planet = CurrentPlanet();
+    PlanetSave* planet = ReadyPlanet();
     wanted_ = planet && !planet->IsAdsTimerActive() && !HasDoubleIncome();
     Refresh();
 }
 
 void AdsTabBadge::Update(float) {
     Follow();
-    PlanetSave* planet = CurrentPlanet();
+    PlanetSave* planet = ReadyPlanet();
     if (!planet) return;
     // The booster is about to run out: the player is called back once per start.
     if (!HasDoubleIncome() && planet->IsAdsTimerFinished() && !planet->IsHandledAdsTimerFinished) {

@@ -12,6 +12,7 @@
 #include "game/ui/AdvancedButton.h"
 #include "game/ui/Palette.h"
 #include "game/ui/PinnedGroupTitle.h"
+#include "game/ui/UIAccess.h"
 #include "game/ui/UICore.h"
 #include "game/ui/UIGame.h"
 #include "game/ui/UISwitcher.h"
@@ -31,11 +32,6 @@ constexpr float kHeaderHeight = 150;
 constexpr float kGroupTitleHeight = 90;
 constexpr const char* kGroupNames[] = {"Owned", "Missing", "Locked"};
 constexpr const char* kGroupKeys[] = {"cards_group_owned", "cards_group_missing", "cards_group_locked"};
-
-PlanetSave* CurrentPlanet() {
-    PlayerData* player = Core::Player();
-    return player && player->Initialized() ? player->PlanetsSave.CurrentPlanet() : nullptr;
-}
 
 AdvancedButton& SortButton(GameObject& header, const char* name, const char* key, float x) {
     AdvancedButton& b = Widgets::SwitchButton(header, name, popups::Localized(key), 40);
@@ -59,7 +55,7 @@ void UICardsWindow::Show() {
 void UICardsWindow::Hide() {
     // The player has seen the new cards by leaving the page.
     if (Active())
-        if (PlanetSave* planet = CurrentPlanet()) CardCollection::ClearNewCards(*planet);
+        if (PlanetSave* planet = ReadyPlanet()) CardCollection::ClearNewCards(*planet);
     UIBase::Hide();
 }
 
@@ -78,7 +74,7 @@ void UICardsWindow::OnSortSwitch(int position) {
 
 void UICardsWindow::Init() {
     const GameData* data = Core::GameData();
-    PlanetSave* planet = CurrentPlanet();
+    PlanetSave* planet = ReadyPlanet();
     if (!data || !planet) return;
     for (const CardData& row : data->Cards.cards) {
         UICardCell& cell = UICardCell::Build(*_groups[0].grid.Get(), "Card_" + std::to_string(row.id));
@@ -91,7 +87,7 @@ void UICardsWindow::Init() {
 void UICardsWindow::ReadGroups(std::vector<CardGroup>& groups) const {
     groups.clear();
     const GameData* data = Core::GameData();
-    const PlanetSave* planet = CurrentPlanet();
+    const PlanetSave* planet = ReadyPlanet();
     if (!data || !planet) return;
     for (const CardData& row : data->Cards.cards)
         groups.push_back(CardCollection::GroupOf(row, planet->GetCardSaveById(row.id), planet->currentLevel));
@@ -99,7 +95,7 @@ void UICardsWindow::ReadGroups(std::vector<CardGroup>& groups) const {
 
 void UICardsWindow::UpdateGroups() {
     const GameData* data = Core::GameData();
-    PlanetSave* planet = CurrentPlanet();
+    PlanetSave* planet = ReadyPlanet();
     if (!data || !planet) return;
     if (!initialized_) Init();
     std::array<int, 3> sizes{};
@@ -209,7 +205,7 @@ UICardsWindow& UICardsWindow::Build(UIGame& game) {
 CardsTabBadge& CardsTabBadge::Attach(TabBar& bar) { return bar.gameObject().AddComponent<CardsTabBadge>(); }
 
 void CardsTabBadge::Update(float) {
-    PlanetSave* planet = CurrentPlanet();
+    PlanetSave* planet = ReadyPlanet();
     const int count = planet ? CardCollection::NewCount(*planet) : 0;
     if (count == shown_) return;
     TabBar* bar = gameObject().GetComponent<TabBar>();

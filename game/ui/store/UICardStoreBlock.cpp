@@ -9,6 +9,7 @@
 #include "game/model/PlayerData.h"
 #include "game/rules/cards/CardStoreRules.h"
 #include "game/startup/Core.h"
+#include "game/ui/UIAccess.h"
 #include "game/ui/Widgets.h"
 #include "game/ui/popups/PopupText.h"
 #include "game/ui/store/UIStoreCardCell.h"
@@ -21,11 +22,6 @@ namespace {
 
 constexpr float kTitleHeight = 96;
 constexpr int kColumns = 3;
-
-PlanetSave* CurrentPlanet() {
-    PlayerData* player = Core::Player();
-    return player && player->Initialized() ? player->PlanetsSave.CurrentPlanet() : nullptr;
-}
 
 const CardsStoreBlockSettings* Settings() {
     const GameData* data = Core::GameData();
@@ -75,7 +71,7 @@ std::string UICardStoreBlock::FormatTimeLeft(int64_t secondsLeft, std::string_vi
 
 void UICardStoreBlock::SetupTime() {
     built_ = true;
-    PlanetSave* planet = CurrentPlanet();
+    PlanetSave* planet = ReadyPlanet();
     if (!planet || !planet->IsCurrentCardOfferOver()) return;
     planet->ResetCardOfferStartTime();
     planet->ClearCardStoreItems();
@@ -83,7 +79,7 @@ void UICardStoreBlock::SetupTime() {
 
 void UICardStoreBlock::UpdateUI() {
     built_ = true;
-    PlanetSave* planet = CurrentPlanet();
+    PlanetSave* planet = ReadyPlanet();
     const CardsStoreBlockSettings* settings = Settings();
     const GameData* data = Core::GameData();
     if (!planet || !settings || !data) return;
@@ -130,7 +126,7 @@ void UICardStoreBlock::Update(float dt) {
     sinceTick_ += dt;
     if (sinceTick_ < 1) return;
     sinceTick_ = 0;
-    PlanetSave* planet = CurrentPlanet();
+    PlanetSave* planet = ReadyPlanet();
     if (planet && planet->IsCurrentCardOfferOver()) {
         SetupTime();
         UpdateUI();
@@ -140,7 +136,7 @@ void UICardStoreBlock::Update(float dt) {
 }
 
 void UICardStoreBlock::Tick() {
-    PlanetSave* planet = CurrentPlanet();
+    PlanetSave* planet = ReadyPlanet();
     const CardsStoreBlockSettings* settings = Settings();
     if (!planet || !settings) return;
     const int64_t left = planet->cardOfferTimerStartSec + settings->updatePeriodSec - engine::Clock::UnixSeconds();

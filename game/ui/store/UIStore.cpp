@@ -13,6 +13,7 @@
 #include "game/ui/AdvancedButton.h"
 #include "game/ui/FlyEffect.h"
 #include "game/ui/PinnedGroupTitle.h"
+#include "game/ui/UIAccess.h"
 #include "game/ui/UICore.h"
 #include "game/ui/UIGame.h"
 #include "game/ui/Widgets.h"
@@ -66,11 +67,6 @@ constexpr GroupDef kGroups[] = {
     {UIStoreGroups::TimeRewind, "TimeRewind", "store_group_rewind"},
     {UIStoreGroups::Experience, "Experience", "store_group_xp"},
 };
-
-PlanetSave* CurrentPlanet() {
-    PlayerData* player = Core::Player();
-    return player && player->Initialized() ? player->PlanetsSave.CurrentPlanet() : nullptr;
-}
 
 GameObject& CellGrid(GameObject& items) {
     auto& grid = items.AddComponent<engine::GridLayoutGroup>();
@@ -348,7 +344,7 @@ void StoreTabBadge::Update(float dt) {
     wait_ -= dt;
     if (wait_ > 0) return;
     wait_ = 0.25f;
-    PlanetSave* planet = CurrentPlanet();
+    PlanetSave* planet = ReadyPlanet();
     const GameData* data = Core::GameData();
     const TimeManager* time = Core::Time();
     int count = 0;

@@ -20,6 +20,7 @@
 #include "game/services/AudioManager.h"
 #include "game/services/TimeManager.h"
 #include "game/startup/Core.h"
+#include "game/ui/UIAccess.h"
 #include "game/ui/UICore.h"
 #include "game/ui/Widgets.h"
 #include "game/ui/popups/PopupText.h"
@@ -39,19 +40,8 @@ constexpr const char* kXpIcon = "Sprites/Icons/experience";
 constexpr const char* kSoftIcon = "Sprites/Icons/soft_small";
 constexpr const char* kAdsIcon = "Sprites/Icons/ads";
 
-PlayerData* Player() {
-    PlayerData* player = Core::Player();
-    return player && player->Initialized() ? player : nullptr;
-}
-PlanetSave* CurrentPlanet() {
-    PlayerData* player = Player();
-    return player ? player->PlanetsSave.CurrentPlanet() : nullptr;
-}
-void PlaySound(UISoundType sound) {
-    if (AudioManager* audio = Core::Audio()) audio->PlayUI(sound);
-}
 void NotEnoughHardMoney(bool click) {
-    if (click) PlaySound(UISoundType::Click);
+    if (click) PlayUISound(UISoundType::Click);
     if (UICore* ui = Core::UI(); ui && ui->notEnoughHardMoney) ui->notEnoughHardMoney.Window()->Show();
 }
 // The game clock, once it has been sampled; cool-downs read nothing before.
@@ -201,7 +191,7 @@ const ChestData* UIStoreChestCell::Chest() const {
 
 void UIStoreChestCell::Update(float) {
     const ChestData* chest = Chest();
-    PlayerData* player = Player();
+    PlayerData* player = ReadyPlayer();
     if (!chest || !player) return;
     SetRewardIcon(RewardType::Chest, chestId_);
     SetName(Localized(chest->name));
@@ -232,7 +222,7 @@ UIStoreFreeChestCell& UIStoreFreeChestCell::Build(GameObject& parent, std::strin
 }
 
 void UIStoreFreeChestCell::Update(float) {
-    PlanetSave* planet = CurrentPlanet();
+    PlanetSave* planet = ReadyPlanet();
     const GameData* data = Core::GameData();
     const std::optional<int64_t> now = ServerNow();
     if (!planet || !data || !now) return;
@@ -256,7 +246,7 @@ UIStoreFreeHardMoneyCell& UIStoreFreeHardMoneyCell::Build(GameObject& parent, st
 }
 
 void UIStoreFreeHardMoneyCell::Update(float) {
-    PlanetSave* planet = CurrentPlanet();
+    PlanetSave* planet = ReadyPlanet();
     const GameData* data = Core::GameData();
     const std::optional<int64_t> now = ServerNow();
     if (!planet || !data || !now) return;
@@ -268,7 +258,7 @@ void UIStoreFreeHardMoneyCell::Update(float) {
 }
 
 void UIStoreFreeHardMoneyCell::OnPressed() {
-    PlanetSave* planet = CurrentPlanet();
+    PlanetSave* planet = ReadyPlanet();
     const GameData* data = Core::GameData();
     const std::optional<int64_t> now = ServerNow();
     if (!planet || !data || !now || !video_ || video_->IsPlaying()) return;
@@ -276,13 +266,13 @@ void UIStoreFreeHardMoneyCell::OnPressed() {
     // The answer may come after the store is gone: it reads everything again then.
     video_->ShowRewarded(AdsPlacement::free_chest, "", [amount = amount_](RewardedOutcome outcome) {
         if (outcome != RewardedOutcome::Rewarded) return;
-        PlayerData* player = Player();
-        PlanetSave* planet = CurrentPlanet();
+        PlayerData* player = ReadyPlayer();
+        PlanetSave* planet = ReadyPlanet();
         const std::optional<int64_t> now = ServerNow();
         if (!player || !planet || !now) return;
         planet->lastFreeMoneyTakenTicks = *now;
         player->AddMoney(MoneyType::Hard, amount, true);
-        PlaySound(UISoundType::StoreBuy);
+        PlayUISound(UISoundType::StoreBuy);
     });
 }
 
@@ -315,12 +305,12 @@ void AppStoreButton::OnPressed() {
     if (!store) return;
     const bool granted = store->GrantsOnReceipt();
     store->Buy(productId_, OnlyOnce([id = productId_, granted, noAds = triggerNoAds](bool bought) {
-        PlayerData* player = Player();
+        PlayerData* player = ReadyPlayer();
         const GameData* data = Core::GameData();
         if (!bought || !player || !data) return;
         if (!granted) ProductGrant::GrantCatalogueProduct(*player, data->AppStore, id);
         if (noAds) player->NoAds = 1;
-        PlaySound(UISoundType::StoreBuy);
+        PlayUISound(UISoundType::StoreBuy);
     }));
 }
 
@@ -343,7 +333,7 @@ UIStoreRewindCell& UIStoreRewindCell::Build(GameObject& parent, std::string name
 }
 
 void UIStoreRewindCell::Update(float) {
-    PlayerData* player = Player();
+    PlayerData* player = ReadyPlayer();
     if (!player) return;
     SetRewardIcon(data_.inventoryType, data_.itemId);
     const BigInt held = GetItemCount(player->PlayerInventory, data_.itemId, data_.inventoryType);
@@ -352,8 +342,8 @@ void UIStoreRewindCell::Update(float) {
 }
 
 void UIStoreRewindCell::OnPressed() {
-    PlayerData* player = Player();
-    PlanetSave* planet = CurrentPlanet();
+    PlayerData* player = ReadyPlayer();
+    PlanetSave* planet = ReadyPlanet();
     if (!player || !planet) return;
     const BigInt held = GetItemCount(player->PlayerInventory, data_.itemId, data_.inventoryType);
     if (held.Sign() > 0) {
@@ -364,8 +354,8 @@ void UIStoreRewindCell::OnPressed() {
         return;
     }
     LevelUp::RewindTime(*planet, data_.durationSec, 1, engine::Clock::UtcNowTicks());
-    PlaySound(UISoundType::StoreBuy);
-    PlaySound(UISoundType::TimeRewind);
+    PlayUISound(UISoundType::StoreBuy);
+    PlayUISound(UISoundType::TimeRewind);
     OnRewind.Raise();
 }
 
@@ -382,7 +372,7 @@ UIStoreScienceCell& UIStoreScienceCell::Build(GameObject& parent, std::string na
 }
 
 void UIStoreScienceCell::OnPressed() {
-    PlayerData* player = Player();
+    PlayerData* player = ReadyPlayer();
     UICore* ui = Core::UI();
     if (!player || !ui || !ui->rewardPopup) return;
     if (!player->SpendMoney(MoneyType::Hard, hardPrice_, GameCategory::booster, GameScreen::boosters, "experience",
@@ -390,7 +380,7 @@ void UIStoreScienceCell::OnPressed() {
         NotEnoughHardMoney(true);
         return;
     }
-    PlaySound(UISoundType::StoreBuy);
+    PlayUISound(UISoundType::StoreBuy);
     ui->rewardPopup->Show({std::make_shared<Reward>(0, RewardType::MoneyExperience, experience_)}, true, {});
 }
 
@@ -417,8 +407,8 @@ void InGameProductButton::OnEnable() {
 }
 
 void InGameProductButton::OnPressed() {
-    PlayerData* player = Player();
-    PlanetSave* planet = CurrentPlanet();
+    PlayerData* player = ReadyPlayer();
+    PlanetSave* planet = ReadyPlanet();
     const GameData* data = Core::GameData();
     const InGameProduct* product = data ? data->AppStore.GetInGameProductById(productId_) : nullptr;
     if (!player || !planet || !product) return;
@@ -427,7 +417,7 @@ void InGameProductButton::OnPressed() {
         return;
     }
     for (const Reward& reward : product->rewards) planet->GiveReward(reward, false);
-    PlaySound(UISoundType::StoreBuy);
+    PlayUISound(UISoundType::StoreBuy);
 }
 
 }  // namespace zaridid

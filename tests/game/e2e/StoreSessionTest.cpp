@@ -22,6 +22,7 @@
 #include "game/ui/UICore.h"
 #include "game/ui/store/UIStore.h"
 #include "tests/game/save/SaveTestSupport.h"
+#include "tests/support/FolderGameFixture.h"
 #include "tests/support/GameFixture.h"
 
 using namespace zaridid;
@@ -37,12 +38,11 @@ constexpr int kBoughtChest = 7;   // 60 gems
 constexpr int kReadyCard = 101;   // enough copies and experience
 constexpr int kShortCard = 102;   // enough copies, experience short
 
-class StoreSessionTest : public testing_support::GameTest {
+class StoreSessionTest : public testing_support::FolderGameTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
+        FolderGameTest::SetUp();
         if (!HasGameData()) GTEST_SKIP() << "no game data";
-        folder_ = std::make_unique<save_test::TempDataFolder>();
         seed_ = 5;
         // The saved game it starts from: level 4, gems and a little experience, two cards
         // with the copies for their next level.
@@ -60,11 +60,6 @@ protected:
         StartGame();
         Frames(6, 1.0f);  // the game clock's first sample; the ad network is up
         DeclinePopups();
-    }
-    void TearDown() override {
-        StopGame();
-        folder_.reset();
-        GameTest::TearDown();
     }
     CardSave& Card(int id) { return *planet()->GetCardSaveById(id); }
     void SetExperience(int64_t xp) {
@@ -119,8 +114,6 @@ protected:
         ASSERT_TRUE(TapAsPlayer("UI/AdWindow/Close"));
         Frames(3, 0.1f);
     }
-
-    std::unique_ptr<save_test::TempDataFolder> folder_;
 };
 
 TEST_F(StoreSessionTest, BuysAChestAVideoCardAnOfferAndUpgradesCardsAndTheSaveKeepsIt) {

@@ -4,26 +4,23 @@
 #include "game/model/PlayerData.h"
 #include "game/save/UserDataManager.h"
 #include "tests/game/save/SaveTestSupport.h"
+#include "tests/support/FolderGameFixture.h"
 #include "tests/support/GameFixture.h"
 
 using namespace zaridid;
 
 namespace {
 
-class SaveWarningTest : public testing_support::GameTest {
+class SaveWarningTest : public testing_support::FolderGameTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        folder_ = std::make_unique<save_test::TempDataFolder>();
+        FolderGameTest::SetUp();
         StartGame();
     }
     void TearDown() override {
         UserDataManager::SetWriteFaultForTests(nullptr);
-        StopGame();
-        folder_.reset();
-        GameTest::TearDown();
+        FolderGameTest::TearDown();
     }
-    std::unique_ptr<save_test::TempDataFolder> folder_;
 };
 
 TEST_F(SaveWarningTest, ShowsWhileSavesFailAndGoesWithTheNextGoodOne) {

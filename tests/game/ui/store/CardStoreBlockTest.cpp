@@ -23,6 +23,7 @@
 #include "game/ui/store/UICardStoreBlock.h"
 #include "game/ui/store/UIStoreCardCell.h"
 #include "tests/game/save/SaveTestSupport.h"
+#include "tests/support/FolderGameFixture.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/HandVideo.h"
 
@@ -50,11 +51,10 @@ UICardStoreBlock& BuildOnPage(IRewardedVideo* video) {
     return UICardStoreBlock::Build(*list.content, video);
 }
 
-class CardStoreBlockTest : public testing_support::GameTest {
+class CardStoreBlockTest : public testing_support::FolderGameTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        folder_ = std::make_unique<save_test::TempDataFolder>();
+        FolderGameTest::SetUp();
         StartGame();
         if (IsSkipped() || HasFatalFailure()) return;
         PastTheFirstOffer();
@@ -64,11 +64,6 @@ protected:
         block_->SetupTime();
         block_->UpdateUI();
         Frames(40);
-    }
-    void TearDown() override {
-        StopGame();
-        folder_.reset();
-        GameTest::TearDown();
     }
     static std::string Slot(int id) { return std::string(kPage) + "Slots/Slot_" + std::to_string(id); }
     CardStoreItemSave& Save(int id) { return *planet()->GetCardSaveItemById(id); }
@@ -108,7 +103,6 @@ protected:
         return ids;
     }
 
-    std::unique_ptr<save_test::TempDataFolder> folder_;
     FakeVideo video_;
     UICardStoreBlock* block_ = nullptr;
 };

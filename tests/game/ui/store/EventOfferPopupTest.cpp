@@ -14,6 +14,7 @@
 #include "game/ui/store/UIEventOfferPopup.h"
 #include "game/ui/store/UIStoreOfferCell.h"
 #include "tests/game/save/SaveTestSupport.h"
+#include "tests/support/FolderGameFixture.h"
 #include "tests/support/GameFixture.h"
 
 using namespace zaridid;
@@ -24,15 +25,10 @@ const std::string kPopup = "UI/EventOffer";
 const std::string kCard = kPopup + "/Frame/Offer";
 const std::string kDialog = "UI/TestPurchase/Frame/Content";
 
-class EventOfferPopupTest : public testing_support::GameTest {
+class EventOfferPopupTest : public testing_support::FolderGameTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        folder_ = std::make_unique<save_test::TempDataFolder>();
-    }
-    void TearDown() override {
-        GameTest::TearDown();
-        folder_.reset();
+        FolderGameTest::SetUp();
     }
     // Plays until `what` holds, at most `seconds`.
     bool PlayUntil(const std::function<bool()>& what, double seconds) {
@@ -46,8 +42,6 @@ protected:
     UIEventOfferPopup& popup() { return *Core::UI()->eventOfferPopup.Get(); }
     std::string Presented() { return popup().offerCell->Offer().Uid; }
     BigInt Items(RewardType type, int id) { return GetItemCount(player()->PlayerInventory, id, type); }
-
-    std::unique_ptr<save_test::TempDataFolder> folder_;
 };
 
 }  // namespace

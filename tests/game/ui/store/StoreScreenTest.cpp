@@ -20,6 +20,7 @@
 #include "game/ui/store/UIStore.h"
 #include "game/ui/store/UIStoreCells.h"
 #include "tests/game/save/SaveTestSupport.h"
+#include "tests/support/FolderGameFixture.h"
 #include "tests/support/GameFixture.h"
 
 using namespace zaridid;
@@ -29,22 +30,16 @@ namespace {
 
 constexpr const char* kList = "UI/Game/StorePage/Store/List/Content/";
 
-class StoreScreenTest : public testing_support::GameTest {
+class StoreScreenTest : public testing_support::FolderGameTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        folder_ = std::make_unique<save_test::TempDataFolder>();
+        FolderGameTest::SetUp();
         StartGame();
         if (HasFatalFailure() || IsSkipped()) return;
         Frames(6, 1.0f);  // the game clock's first sample; the ad network is up
         PastTheFirstOffer();
         ASSERT_TRUE(TapAsPlayer("UI/Game/TabBar/Store"));
         Frames(3);
-    }
-    void TearDown() override {
-        StopGame();
-        folder_.reset();
-        GameTest::TearDown();
     }
     UIStoreScrollView& List() { return *Core::UI()->store->GetStoreScrollView(); }
     static std::string Cell(const std::string& path) { return kList + path; }
@@ -77,8 +72,6 @@ protected:
         engine::GameObject* pin = UI::Find("UI/Game/StorePage/Store/List/PinnedTitle");
         return pin && UI::IsShown(*pin) ? std::string(UI::TextOf(*pin->Find("Text"))) : std::string();
     }
-
-    std::unique_ptr<save_test::TempDataFolder> folder_;
 };
 
 TEST_F(StoreScreenTest, SnappingBringsAGroupToTheTopUnderItsPinnedTitleAndAHiddenGroupToTheBottom) {
