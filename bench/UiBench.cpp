@@ -196,7 +196,7 @@ struct RunningGame {
         Input::Get().Reset();
         Clock::Install(&clock);
         engine = std::make_unique<Engine>();
-        run = std::make_unique<GameRunner>(*engine, GameRunner::Options{.renderer = renderer, .audio = &audio, .clock = &clock, .seed = {}});
+        run = std::make_unique<GameRunner>(*engine, GameRunner::Options{.renderer = renderer, .audio = &audio, .clock = &clock, .seed = {}, .tutorial = false});
         run->Start();
         if (!run->RunUntilGame(900)) {
             error = "the game did not start: " + Core::StartupError();

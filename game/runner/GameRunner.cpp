@@ -11,6 +11,7 @@
 #include "game/startup/Core.h"
 #include "game/startup/ScenesLoader.h"
 #include "game/ui/GameManager.h"
+#include "game/ui/tutorial/TutorialPanel.h"
 
 namespace zaridid {
 
@@ -19,6 +20,7 @@ GameRunner::GameRunner(engine::Engine& engine, Options options) : engine_(engine
     Core::ResetRegistry();
     SocialSdk::Reset();
     if (options.seed) Core::Context().random.Seed(*options.seed);
+    TutorialPanel::skipped = !options.tutorial;
     if (options.renderer) engine_.SetRenderer(options.renderer);
     if (options.audio) engine_.SetAudio(options.audio);
     drawToken_ = engine_.onDraw.Add([](engine::Renderer& r) { engine::Canvas::DrawAll(r, kBackdrop); });

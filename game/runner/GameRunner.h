@@ -44,6 +44,8 @@ public:
         // Seeds the rules' random source (mission ids, rewards, cards); from the device
         // otherwise.
         std::optional<uint64_t> seed;
+        // False: every planet starts with its tutorial done (tests of other screens).
+        bool tutorial = true;
     };
 
     // A fresh registry with every scene registered and the outputs set; nothing is loaded yet.

@@ -19,6 +19,7 @@
 #include "game/ui/ads/UIFirstInterstitialPopup.h"
 #include "game/ui/HardMoneyBonus.h"
 #include "game/ui/UIGame.h"
+#include "game/ui/tutorial/TutorialPanel.h"
 #include "game/ui/moneybox/UIMoneyBox.h"
 #include "game/ui/SaveWarning.h"
 #include "game/ui/UILoader.h"
@@ -91,6 +92,8 @@ void BuildPreload(engine::Scene& scene) {
     BuildMoneyBox(ui, &video);
     UIFirstInterstitialPopup::Build(ui);
     UIEventOfferPopup::Build(ui);
+    // The tutorial's hands and bubbles point at the windows above, so it draws over them.
+    TutorialPanel::Build(ui);
     // Gems fly over every window that grants them.
     HardMoneyBonus::Build(ui);
     // Over every window that sells something.

@@ -16,6 +16,7 @@
 #include "game/rules/economy/LevelUp.h"
 #include "game/rules/economy/ProductionRules.h"
 #include "game/rules/missions/MissionRules.h"
+#include "game/ui/tutorial/TutorialPanel.h"
 #include "game/ui/UICore.h"
 #include "game/ui/dev/UIDeveloperPanel.h"
 #include "game/ui/moneybox/UIMoneyBox.h"
@@ -43,6 +44,8 @@ void GameManager::Start() {
     Core::CreatePool(EffectPrefab(ExpEffect, settings ? &settings->expFX : nullptr, "Sprites/Rewards/experience"), 10);
     Core::CreatePool(EffectPrefab(SoftEffect, settings ? &settings->softFX : nullptr, "Sprites/Rewards/soft_money"), 3);
     Core::CreatePool(EffectPrefab(HardEffect, settings ? &settings->hardFX : nullptr, "Sprites/Rewards/hard_money"), 3);
+    if (UICore* ui = Core::UI())
+        if (TutorialPanel* tutorial = ui->tutorial.Get()) tutorial->CheckTutorialConditions();
     IsGameLoaded = true;
 
     PlayerData* player = Core::Player();
@@ -145,6 +148,14 @@ bool ApplyDeveloperShortcuts(PlayerData& player, const GameData& data, int64_t n
         MissionRules::Claim(player, id);
         engine::Log::Info("[Dev] mission {} finished", missionId);
         acted = true;
+    }
+    if (input.KeyReleased('p') && planet->TutorSave.tutorialStage < TutorialPanel::kSkipStage) {
+        UICore* ui = Core::UI();
+        if (TutorialPanel* tutorial = ui ? ui->tutorial.Get() : nullptr) {
+            tutorial->JumpTo(TutorialPanel::kSkipStage);
+            engine::Log::Info("[Dev] tutorial skipped to stage {}", TutorialPanel::kSkipStage);
+            acted = true;
+        }
     }
     if (input.KeyReleased('n')) {
         player.DefaultStart();

@@ -24,7 +24,8 @@ class PlayerData;
 // The developer shortcuts on an attached keyboard, active only in developer mode (F1):
 // A toggles automation of the first manufacture (through its Automatization card, which
 // decides automation), E adds 100 experience, L levels the planet up (the windows skipped),
-// M completes and claims the first active mission, N starts a new game. Returns whether a
+// M completes and claims the first active mission, P skips the tutorial to its last step
+// (stage 2500, the second stage's lock), N starts a new game. Returns whether a
 // shortcut acted.
 bool ApplyDeveloperShortcuts(PlayerData& player, const GameData& data, int64_t now);
 

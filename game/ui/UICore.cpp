@@ -1,3 +1,4 @@
+#include "game/ui/tutorial/TutorialPanel.h"
 #include "game/ui/UICore.h"
 
 #include <algorithm>
@@ -120,6 +121,7 @@ void UICore::Update(float) {
 namespace zaridid {
 
 bool UICore::TutorialShowing() const {
+    if (const TutorialPanel* panel = tutorial.Get()) return panel->Running();
     const UIBase* t = tutorial.Window();
     return t && t->Active();
 }

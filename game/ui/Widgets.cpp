@@ -1,5 +1,7 @@
 #include "game/ui/Widgets.h"
 
+#include <algorithm>
+
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
@@ -32,6 +34,15 @@ void Skin::Apply(Image& image, const SkinSprite& s, float borderScale) {
 }
 
 namespace Widgets {
+
+engine::Vec2 EdgePoint(const engine::GameObject& obj, engine::Vec2 edge, float multiplier) {
+    const engine::Rect r = engine::Canvas::ResolveRect(obj, engine::CanvasLayout::Current());
+    const float m = multiplier != 0 ? multiplier : 1;
+    // A point on a side is kept a tenth inside it, where a finger lands on the object.
+    const float x = std::clamp(edge.x / m, -0.8f, 0.8f), y = std::clamp(edge.y / m, -0.8f, 0.8f);
+    // The screen's y grows downwards; the edge's upwards.
+    return {r.x + r.w / 2 + x * r.w / 2, r.y + r.h / 2 - y * r.h / 2};
+}
 
 namespace {
 struct ButtonSkin {

@@ -75,6 +75,13 @@ void Apply(engine::Image& image, const SkinSprite& sprite, float borderScale = 1
 enum class ButtonStyle { Primary, Secondary, Accent };
 
 namespace Widgets {
+// A point of obj's rectangle in output pixels, where the tutorial's hand points: the centre
+// moved by `edge` (x right, y up; ±1 reaches the side) divided by `multiplier`, so
+// ({0, 1}, 1) is the middle of the top side and ({1, 0}, 2) a quarter of the width right of
+// the centre. A point on a side is kept a tenth of the size inside it. A multiplier of 0
+// counts as 1.
+engine::Vec2 EdgePoint(const engine::GameObject& obj, engine::Vec2 edge, float multiplier = 1);
+
 
 inline constexpr float kMinTouch = 132;
 inline constexpr float kButtonHeight = 150;

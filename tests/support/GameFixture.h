@@ -63,7 +63,8 @@ protected:
             *engine_, zaridid::GameRunner::Options{.renderer = renderer_ ? renderer_ : &nullRenderer_,
                                                    .audio = &audio_,
                                                    .clock = &clock_,
-                                                   .seed = seed_});
+                                                   .seed = seed_,
+                                                   .tutorial = tutorial_});
         runStart_ = played_;
         run_->Start();
         run_->RunUntilGame(900);
@@ -162,6 +163,8 @@ protected:
 
     // Set before StartGame to seed the rules' random source; from the device otherwise.
     std::optional<uint64_t> seed_;
+    // Off: every planet starts with its tutorial done, so the screens are the player's own.
+    bool tutorial_ = false;
     // Set before StartGame to draw into pixels instead of the null output (not owned).
     engine::Renderer* renderer_ = nullptr;
     std::unique_ptr<engine::SdlRenderer> sdl_;

@@ -27,7 +27,7 @@ protected:
     // A fresh run on the current engine (after a quit, on a new one).
     void NewRun() {
         run_ = std::make_unique<zaridid::GameRunner>(
-            *engine_, zaridid::GameRunner::Options{.renderer = &renderer_, .audio = &audio_});
+            *engine_, zaridid::GameRunner::Options{.renderer = &renderer_, .audio = &audio_, .tutorial = false});
     }
 
     engine::NullRenderer renderer_{540, 960};

@@ -158,11 +158,7 @@ void UIAdsBoosterWindow::SetFreeButtonActive(bool active) {
 
 engine::Vec2 UIAdsBoosterWindow::GetFreeButtonPoint(engine::Vec2 edge, float multiplier) const {
     GameObject* free = free_.Get();
-    if (!free) return {};
-    engine::Rect r = engine::Canvas::ResolveRect(*free, engine::CanvasLayout::Current());
-    const float m = multiplier != 0 ? multiplier : 1;
-    // The screen's y grows downwards; the edge's upwards.
-    return {r.x + r.w / 2 + edge.x * r.w / m, r.y + r.h / 2 - edge.y * r.h / m};
+    return free ? Widgets::EdgePoint(*free, edge, multiplier) : engine::Vec2{};
 }
 
 void UIAdsBoosterWindow::StartBooster() {

@@ -5,7 +5,7 @@
 //   UIAdsBoosterWindow& booster = UIAdsBoosterWindow::Build(game);   // the page and its tab
 //   booster.SetFreeButtonActive(true);                 // the tutorial's one free start
 //   booster.OnBoosterButonClick.Add([](UIAdsBoosterButtonType t) { ... });
-//   engine::Vec2 hand = booster.GetFreeButtonPoint({0, 0.5f}, 1);    // middle of its top edge
+//   engine::Vec2 hand = booster.GetFreeButtonPoint({0, 1}, 1);       // middle of its top edge
 //
 // The booster runs adsWindowBoostSec seconds on the game clock from its start (second
 // adsWindowBoostSec itself still counts). While it runs the bar counts down "{m} min : {ss}

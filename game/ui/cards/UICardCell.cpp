@@ -254,6 +254,10 @@ void UICardCell::OnClick() {
     OnCellClick.Raise(*this, *data_);
 }
 
+engine::Vec2 UICardCell::GetPoint(engine::Vec2 edge, float multiplier) const {
+    return Widgets::EdgePoint(gameObject(), edge, multiplier);
+}
+
 void UICardCell::BlockButton(bool block) {
     if (engine::Button* b = button_.Get()) b->SetInteractable(!block && interactive_);
 }

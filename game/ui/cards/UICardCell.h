@@ -43,6 +43,8 @@ public:
     void Refresh();
     void OnClick();
     void BlockButton(bool block);
+    // A point of the cell (Widgets::EdgePoint), where the tutorial's hand points.
+    engine::Vec2 GetPoint(engine::Vec2 edge, float multiplier) const;
 
     const CardData* Data() const { return data_; }
     CardSave* Save() const { return save_; }

@@ -149,6 +149,11 @@ void UICardDetailsPopup::BlockStoreButton(bool block) {
     if (engine::Button* b = part_.store.Get()) b->SetInteractable(!block);
 }
 
+engine::Vec2 UICardDetailsPopup::GetUpgradeButtonPoint() const {
+    const engine::Button* b = part_.upgrade.Get();
+    return b ? Widgets::EdgePoint(b->gameObject(), {0, 0}) : engine::Vec2{};
+}
+
 void UICardDetailsPopup::BackAction() {
     OnCloseButtonClicked.Raise();
     Hide();

@@ -46,6 +46,7 @@ public:
     void OnUpgradeButtonClick();
     void OnStoreButtonClick();
     void BlockStoreButton(bool block);
+    engine::Vec2 GetUpgradeButtonPoint() const;
     const CardData* Data() const { return data_; }
 
     engine::Event<> OnUpgradeCardButtonClicked, OnCloseButtonClicked;

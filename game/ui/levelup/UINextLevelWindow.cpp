@@ -90,6 +90,21 @@ void UINextLevelWindow::OnNextLevel() {
     OnNextLevelButtonClicked.Raise();
 }
 
+void UINextLevelWindow::SetReward(int chestId) {
+    const GameData* data = Core::GameData();
+    const ChestData* chest = data ? data->Chests.GetChestById(chestId) : nullptr;
+    if (!chest) return;
+    chest_ = chest;
+    prize_->SetActive(true);
+    reward_->gameObject().SetActive(true);
+    chestImage_->sprite = "Sprites/Chests/chest_" + std::to_string(chest_->id);
+    chestName_->SetText(popups::Localized(chest_->name.empty() ? "chest_" + std::to_string(chest_->id) : chest_->name));
+}
+
+engine::Vec2 UINextLevelWindow::GetNextlevelButtonPoint() const {
+    return nextLevel_ ? Widgets::EdgePoint(nextLevel_->gameObject(), {0, 0}) : engine::Vec2{};
+}
+
 void UINextLevelWindow::LockCloseButton() {
     locked_ = true;
     close_->gameObject().SetActive(false);

@@ -35,6 +35,9 @@ public:
     // The tutorial keeps the window open: Cancel stops closing it and Close goes. The lock
     // lasts until the window hides (the level-up itself), so a later showing closes again.
     void LockCloseButton();
+    // Replaces the chest the level-up hands out, for this showing of the window.
+    void SetReward(int chestId);
+    engine::Vec2 GetNextlevelButtonPoint() const;
 
     engine::Event<> OnNextLevelButtonClicked;
     engine::Event<> OnCloseButtonClicked;

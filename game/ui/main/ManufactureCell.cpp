@@ -312,6 +312,28 @@ BigInt UIManufactureCell::GetAvailableManufacturesCount() const {
 bool UIManufactureCell::IsProductionButtonActive() const { return produceObj_ && produceObj_->ActiveInHierarchy(); }
 
 bool UIManufactureCell::IsBuyManufactureButtonActive() const { return buy_ && buy_->Interactable(); }
+bool UIManufactureCell::IsDetailsButtonInteractable() const { return details_ && details_->Interactable(); }
+
+namespace {
+template <class T>
+engine::Vec2 PointOf(const engine::Handle<T>& part, engine::Vec2 edge, float multiplier) {
+    const T* p = part.Get();
+    return p ? Widgets::EdgePoint(p->gameObject(), edge, multiplier) : engine::Vec2{};
+}
+}  // namespace
+
+engine::Vec2 UIManufactureCell::GetCellPoint(engine::Vec2 edge, float multiplier) const {
+    return Widgets::EdgePoint(gameObject(), edge, multiplier);
+}
+engine::Vec2 UIManufactureCell::GetProductionButtonPoint(engine::Vec2 edge, float multiplier) const {
+    return PointOf(produce_, edge, multiplier);
+}
+engine::Vec2 UIManufactureCell::GetBuyResourcesButtonPoint(engine::Vec2 edge, float multiplier) const {
+    return PointOf(buy_, edge, multiplier);
+}
+engine::Vec2 UIManufactureCell::GetProductIconPoint() const { return PointOf(icon_, {0, 0}, 1); }
+engine::Vec2 UIManufactureCell::GetExperienceIconPoint() const { return PointOf(collect_, {0, 0}, 1); }
+engine::Vec2 UIManufactureCell::GetManufactureDetailButtonPoint() const { return PointOf(details_, {0, 0}, 1); }
 
 void UIManufactureCell::OnBuyResourcesButtonClick() {
     PlanetSave* planet = CurrentPlanet();

@@ -71,6 +71,16 @@ public:
     BigInt GetAvailableManufacturesCount() const;
     bool IsProductionButtonActive() const;
     bool IsBuyManufactureButtonActive() const;
+    bool IsDetailsButtonInteractable() const;
+
+    // Where the tutorial's hand points, in output pixels (see Widgets::EdgePoint).
+    engine::Vec2 GetCellPoint(engine::Vec2 edge, float multiplier) const;
+    engine::Vec2 GetProductionButtonPoint(engine::Vec2 edge, float multiplier) const;
+    engine::Vec2 GetBuyResourcesButtonPoint(engine::Vec2 edge, float multiplier) const;
+    engine::Vec2 GetProductIconPoint() const;
+    // The collect button of the experience waiting.
+    engine::Vec2 GetExperienceIconPoint() const;
+    engine::Vec2 GetManufactureDetailButtonPoint() const;
 
     engine::Event<UIManufactureCell&> OnBuyManufacture, OnStartProducingResources, OnGatherExperience, OnDetailsClicked;
 

@@ -279,6 +279,7 @@ bool UIGameMiddlePanelController::TryBuildStages() {
         root.SetActive(false);
         stages_.push_back(std::move(page));
     }
+    if (firstTabOnly_) LeaveFirstTabActive(true);
     UpdateUI();
     return true;
 }
@@ -359,6 +360,16 @@ void UIGameMiddlePanelController::LayoutTabs() {
     }
 }
 
+engine::Vec2 UIGameMiddlePanelController::GetPointToTab(int index, engine::Vec2 edge, float multiplier) const {
+    if (index < 0 || index >= int(tabs_.size()) || !tabs_[size_t(index)]) return {};
+    return Widgets::EdgePoint(tabs_[size_t(index)]->gameObject(), edge, multiplier);
+}
+
+engine::Vec2 ResourceLockPanel::GetPointButton(engine::Vec2 edge, float multiplier) const {
+    const engine::Button* open = open_.Get();
+    return open ? Widgets::EdgePoint(open->gameObject(), edge, multiplier) : engine::Vec2{};
+}
+
 UIStageTab* UIGameMiddlePanelController::GetTab(int stageId) const {
     for (auto& h : tabs_)
         if (h && h->stageId == stageId) return h.Get();
@@ -375,6 +386,7 @@ UIManufactureCell* UIGameMiddlePanelController::GetManufactureCell(int stageId, 
 }
 
 void UIGameMiddlePanelController::LeaveFirstTabActive(bool isActive) {
+    firstTabOnly_ = isActive;  // also for the tabs built later
     for (auto& h : tabs_)
         if (h) h->gameObject().SetActive(!isActive || h->stageId == 1);
     LayoutTabs();

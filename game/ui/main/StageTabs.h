@@ -53,6 +53,8 @@ public:
     void Setup(const StageResourceData& resourceData);
     void OnOpenClick();
     engine::Event<> OnOpenResourceButtonClick;
+    // A point of its Open button (Widgets::EdgePoint).
+    engine::Vec2 GetPointButton(engine::Vec2 edge, float multiplier) const;
 
 protected:
     void Update(float dt) override;
@@ -79,8 +81,11 @@ public:
     UIManufactureCell* GetManufactureCell(int stageId, int manufactureId) const;
     ResourceLockPanel* GetResourceLockPanel() const { return lockPanel_.Get(); }
     UIStageTab* GetTab(int stageId) const;
-    // Tutorial: only the first stage's tab stays visible.
+    // A point of the index-th stage tab from the left (from 0), Widgets::EdgePoint.
+    engine::Vec2 GetPointToTab(int index, engine::Vec2 edge, float multiplier) const;
+    // Tutorial: only the first stage's tab stays visible (until called with false).
     void LeaveFirstTabActive(bool isActive);
+    bool FirstTabOnly() const { return firstTabOnly_; }
 
     // Where flying experience lands and the layer it flies in (set by the main screen).
     engine::Handle<engine::GameObject> expTarget, fxLayer;
@@ -104,6 +109,7 @@ private:
     void RefreshLockPanel();
 
     int _currentStageId = 1;
+    bool firstTabOnly_ = false;
     int shownLevel_ = -1;
     bool built_ = false;
     engine::Handle<engine::GameObject> tabsRow_, stagesRoot_;

@@ -55,6 +55,17 @@ AdvancedButton* TabBar::Tab(const std::string& name) const {
     return nullptr;
 }
 
+bool TabBar::IsBlocked(const std::string& name) const {
+    for (const Entry& e : tabs_)
+        if (e.name == name) return e.blocked;
+    return false;
+}
+
+engine::Vec2 TabBar::GetTabPoint(const std::string& name, engine::Vec2 edge, float multiplier) const {
+    const AdvancedButton* tab = Tab(name);
+    return tab ? Widgets::EdgePoint(tab->gameObject(), edge, multiplier) : engine::Vec2{};
+}
+
 bool TabBar::Select(const std::string& name) {
     Entry* next = Find(name);
     if (!next || next->blocked || name == current_) return false;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
 namespace zaridid {
@@ -37,6 +38,9 @@ public:
     // Moves a tab's place in the bar (not its selection) in front of another's.
     void PlaceBefore(const std::string& name, const std::string& other);
     AdvancedButton* Tab(const std::string& name) const;
+    bool IsBlocked(const std::string& name) const;
+    // A point of the tab's button (Widgets::EdgePoint); the origin for an unknown name.
+    engine::Vec2 GetTabPoint(const std::string& name, engine::Vec2 edge, float multiplier) const;
     const std::string& CurrentTab() const { return current_; }
 
     engine::Event<const std::string&> OnTabClicked;

@@ -310,15 +310,38 @@ void UIMap::OpenMission(int slot) {
     PlanetSave* planet = CurrentPlanet();
     UICore* ui = Core::UI();
     if (!planet || !ui || slot < 0 || slot >= int(planet->missions.activeMissions.size())) return;
-    if (UIRewardDetails* details = ui->rewardDetailsPopup.Get())
-        details->ShowMission(*planet->missions.activeMissions[size_t(slot)]);
+    MissionSave& mission = *planet->missions.activeMissions[size_t(slot)];
+    if (UIRewardDetails* details = ui->rewardDetailsPopup.Get()) details->ShowMission(mission);
+    if (slot == 0 && mission.isCompleted) OnRewardButtonClickedAction.Raise(mission);
+}
+
+engine::Vec2 UIMap::GetNextLevelButtonPoint() const {
+    const GameObject* panel = nextLevel_.Get();
+    const GameObject* button = panel ? panel->Find("Button") : nullptr;
+    return button ? Widgets::EdgePoint(*button, {0, 0}) : engine::Vec2{};
+}
+
+bool UIMap::IsNextLevelButtonShown() const {
+    const GameObject* panel = nextLevel_.Get();
+    return panel && panel->ActiveInHierarchy();
+}
+
+engine::Vec2 UIMap::GetMissionItemPanelPoint(int slot) const {
+    if (slot < 0 || slot >= kSlots) return {};
+    const Slot& s = slots_[size_t(slot)];
+    if (s.claim && s.claim->gameObject().ActiveInHierarchy()) return Widgets::EdgePoint(s.claim->gameObject(), {0, 0});
+    const GameObject* root = s.root.Get();
+    return root ? Widgets::EdgePoint(*root, {-1, 0}, 2) : engine::Vec2{};
 }
 
 void UIMap::OnNextLevel() {
     PlanetSave* planet = CurrentPlanet();
     UICore* ui = Core::UI();
     if (!planet || !ui || !MissionRules::CanLevelUp(*planet)) return;
-    if (UINextLevelWindow* window = ui->nextLevelPopup.Get()) window->Show();
+    UINextLevelWindow* window = ui->nextLevelPopup.Get();
+    if (!window) return;
+    window->Show();
+    OnNextlevelButtonClicked.Raise();
 }
 
 void UIMap::TapBubble(bool isFree) {

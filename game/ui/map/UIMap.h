@@ -27,6 +27,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "game/rules/map/MapBubbles.h"
@@ -60,6 +61,17 @@ public:
     void OpenMission(int slot);
     void OnNextLevel();
     void TapBubble(bool free);
+
+    // Where the tutorial's guide hand points: the mission panel of `slot` (its Claim button
+    // once the mission is complete).
+    engine::Vec2 GetMissionItemPanelPoint(int slot) const;
+    // The next-level button's centre; whether it is on screen.
+    engine::Vec2 GetNextLevelButtonPoint() const;
+    bool IsNextLevelButtonShown() const;
+    // A mission panel was opened for a mission whose goals are complete (the reward follows
+    // in the reward details window), and the next-level button opened the next-level window.
+    engine::Event<MissionSave&> OnRewardButtonClickedAction;
+    engine::Event<> OnNextlevelButtonClicked;
 
     MapBubbles& Bubbles() { return bubbles_; }
     // Whether the map counts as seen this frame (the bubbles' clock runs).

@@ -80,7 +80,7 @@ bool UIEventOfferPopup::CanShow() const {
     if (!time || !time->Initialized() || !player || !player->Initialized()) return false;
     const PlanetSave* planet = player->PlanetsSave.CurrentPlanet();
     if (!planet) return false;
-    return !tutorialComplete || tutorialComplete(*planet);
+    return planet->TutorSave.IsTutorialComplite();
 }
 
 void UIEventOfferPopup::Show() {

@@ -12,8 +12,7 @@
 // card's close button appears 0.2 s after the try, so a tap meant for the screen below does not
 // close it at once; it and the back key hide the popup, as a purchase and the offer's end do.
 //
-// The build has no tutorial yet: `tutorialComplete` is the hook for it and, unset, reads every
-// planet as done. When the tutorial lands, set it to the planet's TutorSave.IsTutorialComplite().
+// It waits for the current planet's tutorial to be complete.
 //
 // Object paths below the root it is built under:
 //   EventOffer                    the window (a popup)
@@ -44,9 +43,6 @@ public:
     void Hide() override;
     void BindTo(UICore& ui) override;
     void Init() override;
-
-    // Unset: there is no tutorial, every planet has completed it.
-    std::function<bool(const PlanetSave&)> tutorialComplete;
 
     UIStoreOfferCell* offerCell = nullptr;
 

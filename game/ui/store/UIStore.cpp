@@ -163,9 +163,8 @@ UIStoreChestCell* UIStoreScrollView::GetFreeChestCell() const { return freeChest
 
 engine::Vec2 UIStoreScrollView::GetFreeChestPoint(engine::Vec2 edge, float multiplier) const {
     UIStoreChestCell* cell = freeChest_.Get();
-    if (!cell || multiplier == 0) return {};
-    const engine::Rect r = engine::Canvas::ResolveRect(cell->gameObject(), engine::CanvasLayout::Current());
-    return {r.x + r.w / 2 + edge.x * r.w / multiplier, r.y + r.h / 2 + edge.y * r.h / multiplier};
+    const engine::Button* button = cell ? cell->Button() : nullptr;
+    return button ? Widgets::EdgePoint(button->gameObject(), edge, multiplier) : engine::Vec2{};
 }
 
 // ---- the page ----

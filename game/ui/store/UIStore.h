@@ -69,7 +69,7 @@ public:
     void SetFreeChestActive(bool active);
     void SetAdsChestActive(bool active);
     UIStoreChestCell* GetFreeChestCell() const;
-    // A point on the free chest cell, in output pixels: its centre plus (edge × size) ÷ multiplier.
+    // A point on the free chest cell's button, in output pixels (Widgets::EdgePoint).
     engine::Vec2 GetFreeChestPoint(engine::Vec2 edge, float multiplier) const;
 
 protected:

@@ -31,6 +31,7 @@
 #include "game/ui/rewards/UIRewardPopup.h"
 #include "tests/game/save/SaveTestSupport.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/ListScroll.h"
 
 using namespace zaridid;
 namespace UI = engine::UIDriver;
@@ -279,24 +280,7 @@ protected:
     // Scrolls stage 1's list as a finger would, until the object is in view: a drag that
     // stops before it lifts, so the list does not glide on.
     bool Reach(const std::string& path) {
-        engine::GameObject* obj = UI::Find(path);
-        if (!obj || !UI::IsShown(*obj)) return false;
-        engine::GameObject* list = UI::Find("UI/Game/Main/Stages/Stage1/List");
-        for (int tries = 0; tries < 4 && !UI::IsReachable(*obj); ++tries) {
-            const engine::Vec2 centre = UI::Centre(*list);
-            const float dy = std::clamp(UI::Centre(*obj).y - centre.y, -300.0f, 300.0f);
-            const engine::Vec2 from{centre.x, centre.y + dy / 2}, to{centre.x, centre.y - dy / 2};
-            UI::Drag(from, to, 10, 1.0f / 60, false);
-            engine::Input& input = engine::Input::Get();
-            for (int i = 0; i < 30; ++i) {
-                input.OnPointerMove(to);
-                engine::Engine::Get().Frame(1.0f / 60);
-            }
-            input.OnPointerUp(to);
-            engine::Engine::Get().Frame(1.0f / 60);
-            ++scrolls_;
-        }
-        return UI::IsReachable(*obj);
+        return testing_support::ScrollIntoView(path, "UI/Game/Main/Stages/Stage1/List", &scrolls_);
     }
 
     // One look at stage 1: the highest cells first, as their price takes units of the lower.

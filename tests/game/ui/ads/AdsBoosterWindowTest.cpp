@@ -165,11 +165,11 @@ TEST_F(AdsBoosterWindowTest, TheFreeStartTakesTheWatchButtonsPlaceOnce) {
     EXPECT_FALSE(UI::IsShown(At(kWatch)));
     ASSERT_TRUE(UI::IsShown(At(kFree)));
 
-    // The tutorial's hand: the middle of the free button's top edge.
+    // The tutorial's hand: the middle of the free button's top edge, a tenth inside it.
     engine::Rect r = engine::Canvas::ResolveRect(At(kFree), engine::CanvasLayout::Current());
-    engine::Vec2 top = booster_->GetFreeButtonPoint({0, 0.5f}, 1);
+    engine::Vec2 top = booster_->GetFreeButtonPoint({0, 1}, 1);
     EXPECT_FLOAT_EQ(top.x, r.x + r.w / 2);
-    EXPECT_FLOAT_EQ(top.y, r.y);
+    EXPECT_NEAR(top.y, r.y + r.h * 0.1f, 0.01f);
 
     Tap(kFree);
     EXPECT_TRUE(planet().isAdsWindowBoosterReady());
