@@ -26,6 +26,16 @@ int SysFsync(int fd) { return Calls().fsync ? Calls().fsync(fd) : ::fsync(fd); }
 int SysStat(const char* path, struct stat* st) { return Calls().stat ? Calls().stat(path, st) : ::stat(path, st); }
 int SysOpenRead(const char* path, int flags) { return Calls().open ? Calls().open(path, flags) : ::open(path, flags); }
 ssize_t SysRead(int fd, char* p, size_t n) { return Calls().read ? Calls().read(fd, p, n) : ::read(fd, p, n); }
+int SysOpenWrite(const char* path, int flags, mode_t mode) {
+    return Calls().openWrite ? Calls().openWrite(path, flags, mode) : ::open(path, flags, mode);
+}
+int SysTruncate(int fd, off_t size) { return Calls().truncate ? Calls().truncate(fd, size) : ::ftruncate(fd, size); }
+int SysRename(const char* from, const char* to) {
+    return Calls().rename ? Calls().rename(from, to) : ::rename(from, to);
+}
+int SysLink(const char* from, const char* to) { return Calls().link ? Calls().link(from, to) : ::link(from, to); }
+int SysUnlink(const char* path) { return Calls().unlink ? Calls().unlink(path) : ::unlink(path); }
+int SysMkdir(const char* path, mode_t mode) { return Calls().mkdir ? Calls().mkdir(path, mode) : ::mkdir(path, mode); }
 
 std::string Reason(const std::string& what) { return what + ": " + std::strerror(errno); }
 
@@ -45,7 +55,7 @@ bool SyncAndClose(int fd, bool ok, const std::string& path, std::string* error) 
 // Opens with `flags`, writes every byte, fsyncs and closes.
 bool WriteFile(const std::string& path, std::string_view bytes, int flags, std::string* error) {
     // Non-blocking: a pipe with no reader fails at once (ENXIO) instead of holding the game.
-    int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | flags, 0644);
+    int fd = Files::OpenForWriting(path, O_WRONLY | O_CLOEXEC | O_NONBLOCK | flags);
     if (fd < 0) {
         SetError(error, "open " + path);
         return false;
@@ -147,7 +157,7 @@ bool Files::WriteDurable(const std::string& path, std::string_view bytes, std::s
 }
 
 bool Files::RewriteDurable(const std::string& path, std::string_view bytes, std::string* error) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
+    int fd = OpenForWriting(path, O_WRONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT) return WriteFile(path, bytes, O_CREAT | O_EXCL, error);
         SetError(error, "open " + path);
@@ -158,7 +168,7 @@ bool Files::RewriteDurable(const std::string& path, std::string_view bytes, std:
     if (known && S_ISREG(st.st_mode) && st.st_nlink == 1) {
         bool ok = WriteAll(fd, bytes);
         if (!ok) SetError(error, "write " + path);
-        if (ok && ::ftruncate(fd, off_t(bytes.size())) != 0) {
+        if (ok && !Truncate(fd, off_t(bytes.size()))) {
             SetError(error, "truncate " + path);
             ok = false;
         }
@@ -193,17 +203,23 @@ bool Files::WriteAtomic(const std::string& path, std::string_view bytes, std::st
     return true;
 }
 
+int Files::OpenForWriting(const std::string& path, int flags, mode_t mode) {
+    return SysOpenWrite(path.c_str(), flags, mode);
+}
+
+bool Files::Truncate(int fd, off_t size) { return SysTruncate(fd, size) == 0; }
+
 bool Files::Rename(const std::string& from, const std::string& to, std::string* error) {
-    if (::rename(from.c_str(), to.c_str()) != 0) {
+    if (SysRename(from.c_str(), to.c_str()) != 0) {
         SetError(error, "rename " + from + " to " + to);
         return false;
     }
     return true;
 }
 
-bool Files::Remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+bool Files::Remove(const std::string& path) { return SysUnlink(path.c_str()) == 0; }
 
-bool Files::Link(const std::string& from, const std::string& to) { return ::link(from.c_str(), to.c_str()) == 0; }
+bool Files::Link(const std::string& from, const std::string& to) { return SysLink(from.c_str(), to.c_str()) == 0; }
 
 bool Files::SyncDirectory(const std::string& dir) {
     int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -221,7 +237,7 @@ bool Files::MakeDirectories(const std::string& dir) {
         pos = dir.find('/', pos + 1);
         cur = dir.substr(0, pos);
         if (cur.empty()) continue;
-        if (::mkdir(cur.c_str(), 0755) != 0 && errno != EEXIST) return false;
+        if (SysMkdir(cur.c_str(), 0755) != 0 && errno != EEXIST) return false;
     }
     return IsDirectory(dir);
 }

@@ -51,6 +51,11 @@ public:
     // name is dropped and a new file made (false when it cannot be dropped). A device or the
     // like is written as WriteDurable would. Symbolic links are followed, as everywhere here.
     static bool RewriteDurable(const std::string& path, std::string_view bytes, std::string* error = nullptr);
+    // Opens for writing with `flags` (O_WRONLY or O_RDWR, O_CREAT, O_APPEND, ...): every file the
+    // layer writes is opened here, and so should any other writer's, so that a test sees it.
+    static int OpenForWriting(const std::string& path, int flags, mode_t mode = 0644);
+    // ftruncate, through the same hooks.
+    static bool Truncate(int fd, off_t size);
     static bool Rename(const std::string& from, const std::string& to, std::string* error = nullptr);
     static bool Remove(const std::string& path);
     // A second name for the file at `from` (a hard link); false where the file system has none.
@@ -59,15 +64,23 @@ public:
     static bool MakeDirectories(const std::string& dir);
     static std::string DirectoryOf(const std::string& path);
 
-    // Tests: the system calls the file layer makes (every write, fsync, stat, and the open and
-    // read of Read), to bring about short writes, interruptions, full disks, I/O errors and
-    // refused permissions. Empty ones are the system's; a hook sets errno as the call would.
+    // Tests: the system calls the file layer makes (every write, fsync of a file or a folder,
+    // stat, the open and read of Read, and every call that changes the disk: the opens for
+    // writing, ftruncate, rename, link, unlink, mkdir), to bring about short writes,
+    // interruptions, full disks, I/O errors and refused permissions, or to record what a save
+    // does. Empty ones are the system's; a hook sets errno as the call would.
     struct SystemCalls {
         std::function<ssize_t(int fd, const char* bytes, size_t count)> write;
         std::function<int(int fd)> fsync;
         std::function<int(const char* path, struct ::stat* st)> stat;
         std::function<int(const char* path, int flags)> open;
         std::function<ssize_t(int fd, char* bytes, size_t count)> read;
+        std::function<int(const char* path, int flags, mode_t mode)> openWrite;
+        std::function<int(int fd, off_t size)> truncate;
+        std::function<int(const char* from, const char* to)> rename;
+        std::function<int(const char* from, const char* to)> link;
+        std::function<int(const char* path)> unlink;
+        std::function<int(const char* path, mode_t mode)> mkdir;
     };
     static void SetSystemCallsForTests(SystemCalls calls);
 };

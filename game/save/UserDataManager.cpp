@@ -122,7 +122,7 @@ std::string AsideName(const std::string& path) {
 // A second name for the file at `from`, complete on the disk: a hard link, or where links are
 // not supported (some phone and browser file systems), a synced copy.
 bool StageCopy(const std::string& from, const std::string& to, std::string* error) {
-    if (::link(from.c_str(), to.c_str()) == 0) return true;
+    if (Files::Link(from, to)) return true;
     auto text = Files::ReadText(from, SaveDocument::kMaxBytes);
     if (!text) {
         if (error) *error = "read " + from + " failed";

@@ -49,7 +49,7 @@ void FileAnalyticsSink::Report(const AnalyticsEvent& event) {
 bool FileAnalyticsSink::Append(const std::string& line, std::string& error) const {
     // Non-blocking and regular files only: a pipe or a device at the path is turned away
     // at once instead of holding the game on its first full buffer.
-    int fd = ::open(path_.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+    int fd = engine::Files::OpenForWriting(path_, O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         error = std::strerror(errno);
         return false;
@@ -70,8 +70,7 @@ bool FileAnalyticsSink::Append(const std::string& line, std::string& error) cons
         error = std::strerror(errno);
         // Take back a partial line so the file keeps whole lines only; should that fail
         // too, the next append still starts on a line of its own.
-        int rc = ::ftruncate(fd, st.st_size);
-        (void)rc;
+        engine::Files::Truncate(fd, st.st_size);
     }
     if (::close(fd) != 0 && ok) {
         error = std::strerror(errno);
