@@ -237,7 +237,13 @@ bool Files::MakeDirectories(const std::string& dir) {
         pos = dir.find('/', pos + 1);
         cur = dir.substr(0, pos);
         if (cur.empty()) continue;
-        if (SysMkdir(cur.c_str(), 0755) != 0 && errno != EEXIST) return false;
+        if (SysMkdir(cur.c_str(), 0755) == 0) {
+            // The new folder is a name in the one above it: until that folder is synced, a power
+            // cut may take the new one and everything written into it, synced or not.
+            if (!SyncDirectory(DirectoryOf(cur))) return false;
+        } else if (errno != EEXIST) {
+            return false;
+        }
     }
     return IsDirectory(dir);
 }

@@ -61,6 +61,9 @@ public:
     // A second name for the file at `from` (a hard link); false where the file system has none.
     static bool Link(const std::string& from, const std::string& to);
     static bool SyncDirectory(const std::string& dir);
+    // Creates the folder and those above it that are missing. Each one it creates is synced
+    // into the folder above (false when that fails): a file later synced into it is then
+    // durable with it.
     static bool MakeDirectories(const std::string& dir);
     static std::string DirectoryOf(const std::string& path);
 

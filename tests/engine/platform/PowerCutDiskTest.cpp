@@ -52,8 +52,10 @@ TEST_F(PowerCutDiskTest, EachCutKeepsWhatTheFileSystemMayHaveKept) {
     UnsyncedReplace("a", "new!");                // 0 create t, 1 write, 2 rename t to a
     ASSERT_TRUE(Files::SyncDirectory(Disk()));  // 3
     ASSERT_TRUE(Files::WriteDurable(Disk("b"), "bbbb"));  // 4 create b, 5 write, 6 fsync
+    ASSERT_TRUE(Files::MakeDirectories(Disk("sub")));     // 7 mkdir sub, 8 fsync folder (the mend)
+    ASSERT_TRUE(Files::WriteDurable(Disk("sub/c"), "cc"));  // 9 create, 10 write, 11 fsync
     disk.Stop();
-    ASSERT_EQ(disk.Operations(), 7u);
+    ASSERT_EQ(disk.Operations(), 12u);
     EXPECT_EQ(disk.Unseen(), 0u);
 
     struct Case {
@@ -77,6 +79,10 @@ TEST_F(PowerCutDiskTest, EachCutKeepsWhatTheFileSystemMayHaveKept) {
              // A file synced whose name is not: gone.
              {PowerCut::Synced(7), "", none, none, none},
              {PowerCut::Everything(7), "new!", none, "bbbb", none},
+             {PowerCut::FirstNames(8, 1, false), "", none, "bbbb", none},
+             // The folder made and synced into the disk; the file in it is not yet in its folder.
+             {PowerCut::Synced(12), "", none, "bbbb", none},
+             {PowerCut::Everything(12), "new!", none, "bbbb", "cc"},
          }) {
         SCOPED_TRACE(k.cut.label + " at " + std::to_string(k.cut.at));
         const PowerCut::State state = disk.After(k.cut);

@@ -1,0 +1,225 @@
+// The saves survive a power cut: a disk that can lose power (tests/support/PowerCut.h)
+// records what the game does, the power is cut, and the real loader starts a new run on what
+// is left. It must find the last save reported durable or the one being written.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/Files.h"
+#include "engine/platform/Prefs.h"
+#include "game/services/AnalyticsSink.h"
+#include "tests/game/save/SaveTestSupport.h"
+#include "tests/support/PowerCut.h"
+
+using namespace zaridid;
+using testing_support::PowerCut;
+
+namespace {
+// The soft money of save g. Odd ones carry a long tail of sevens, so that saves change size
+// and one written over a longer copy must be cut to its length.
+BigInt Amount(int g) { return BigInt::Parse(std::to_string(g) + (g % 2 ? std::string(300, '7') : "")); }
+
+constexpr int kNewGame = 0;     // no save of this test: the loader started a new game
+constexpr int kNotLoaded = -1;  // the loader refused to start, or loaded something unknown
+
+class PowerCutTest : public save_test::SaveTest {
+protected:
+    void SetUp() override {
+        SaveTest::SetUp();
+        recorded_ = folder().Path("disk");
+        // The disks after the cuts are many and short-lived: in memory where there is a tmpfs.
+        afterCut_ = folder().Path("after-cut");
+        std::string shm = "/dev/shm/zaridid-cut-XXXXXX";
+        if (::mkdtemp(shm.data())) afterCut_ = shm;
+        std::filesystem::create_directories(recorded_);
+        engine::DataFolder::Set(Data());
+        disk_ = std::make_unique<PowerCut>(recorded_);
+    }
+    void TearDown() override {
+        disk_.reset();
+        std::filesystem::remove_all(afterCut_);
+        engine::Prefs::Open("");
+        SaveTest::TearDown();
+    }
+
+    std::string Data() const { return recorded_ + "/data"; }
+
+    // A new run of the game: a manager of its own, an empty player data, the load.
+    void NewRun() {
+        saver_ = &engine_->Scenes().ActiveScene()->CreateObject("Run").AddComponent<UserDataManager>();
+        saver_->playerSource = [] { return Core::Player(); };
+        FreshPlayer();
+        saver().LoadLocal();
+        ASSERT_TRUE(saver().LoadRefusal().empty()) << saver().LoadRefusal();
+    }
+    // Save g, noting when it began and when it was reported on the disk.
+    void Save(int g) {
+        player().SetMoneySoft(Amount(g));
+        writing_.push_back({disk_->Operations(), g});
+        ASSERT_TRUE(saver().SaveLocal()) << saver().LastSaveError();
+        durable_.push_back({disk_->Operations(), g});
+        documents_[g] = save_test::ReadAll(Data() + "/save");
+    }
+    // Preferences g: a value that tells the writes apart.
+    void SavePrefs(int g) {
+        engine::Prefs::SetInt("generation", g);
+        prefsWriting_.push_back({disk_->Operations(), g});
+        ASSERT_TRUE(engine::Prefs::Save());
+        prefsDurable_.push_back({disk_->Operations(), g});
+    }
+    // The recorded operations of `body`, what was on the disk before counting as durable
+    // generation `before` (kNewGame for none).
+    void Record(int before, const std::function<void()>& body) {
+        writing_.clear();
+        durable_.clear();
+        prefsWriting_.clear();
+        prefsDurable_.clear();
+        durable_.push_back({0, before});
+        prefsDurable_.push_back({0, kNewGame});
+        disk_->Record();
+        body();
+        disk_->Stop();
+        ASSERT_EQ(disk_->Unseen(), 0u) << "a file was written past the file layer";
+    }
+
+    struct Marks {
+        std::vector<std::pair<size_t, int>> writing, durable;
+        // The generations a cut after `at` operations may leave: the last reported durable and,
+        // when one was being written, that one.
+        std::vector<int> Allowed(size_t at) const {
+            int last = kNewGame;
+            for (auto& [when, g] : durable)
+                if (when <= at) last = g;
+            std::vector<int> allowed{last};
+            for (auto& [when, g] : writing)
+                if (when < at && g > last) allowed = {last, g};
+            return allowed;
+        }
+    };
+    Marks SaveMarks() const { return {writing_, durable_}; }
+    Marks PrefsMarks() const { return {prefsWriting_, prefsDurable_}; }
+
+    // What a new run loads from the disk `state` leaves: the generation, and whether its
+    // bytes are those written for it (a torn copy that parsed would not be).
+    struct Loaded {
+        int generation = kNotLoaded;
+        bool whole = false;
+        std::string refusal;
+        int prefs = kNotLoaded;  // the preferences' generation
+    };
+    Loaded LoadAfter(const PowerCut::State& state) {
+        const uint64_t key = state.Key();
+        if (auto it = loads_.find(key); it != loads_.end()) return it->second;
+        ++distinctLoads_;
+        state.Write(afterCut_);
+        engine::DataFolder::Set(afterCut_ + "/data");
+        FreshPlayer();
+        // The disk after the cut is scratch: the loader's fsyncs (of a file moved aside) need
+        // not wait on the machine's disk.
+        engine::Files::SetSystemCallsForTests({nullptr, [](int) { return 0; }});
+        loader().LoadLocal();
+        engine::Files::SetSystemCallsForTests({});
+        Loaded l;
+        l.refusal = loader().LoadRefusal();
+        const std::string money = player().MoneySoft().ToString();
+        if (l.refusal.empty()) l.generation = kNewGame;
+        for (auto& [g, doc] : documents_)
+            if (Amount(g).ToString() == money) l.generation = g;
+        const auto asWritten = [&](const char* name) {
+            return state.File(std::string("data/") + name) == documents_[l.generation];
+        };
+        l.whole = l.generation == kNewGame || (l.generation > 0 && (asWritten("save") || asWritten("save.backup")));
+        engine::DataFolder::Set(Data());
+        engine::Prefs::Open(afterCut_ + "/data/prefs.json");
+        l.prefs = engine::Prefs::GetInt("generation", kNewGame);
+        engine::Prefs::Open("");
+        return loads_[key] = l;
+    }
+    UserDataManager& loader() {
+        if (!loader_) {
+            loader_ = &engine_->Scenes().ActiveScene()->CreateObject("Loader").AddComponent<UserDataManager>();
+            loader_->playerSource = [] { return Core::Player(); };
+        }
+        return *loader_;
+    }
+
+    // Cuts the recorded operations with `cuts` for each point; returns the number of cuts.
+    // Failures name the cut, the last operation done and what the disk held.
+    size_t CutEverywhere(const std::string& sequence, const std::function<void(const PowerCut::Cut&)>& check) {
+        size_t cuts = 0;
+        for (size_t at = 0; at <= disk_->Operations(); ++at)
+            for (const PowerCut::Cut& cut : disk_->EveryCutAt(at)) {
+                check(cut);
+                ++cuts;
+            }
+        std::printf("[power cut] %s: %zu operations, %zu cuts\n", sequence.c_str(), disk_->Operations(), cuts);
+        return cuts;
+    }
+    std::string Where(const PowerCut::Cut& cut, const PowerCut::State& state) const {
+        return "the power cut " + std::string(cut.at == 0 ? "before the first operation" : "after \"" +
+                                              disk_->Describe(cut.at - 1) + "\"") +
+               " (operation " + std::to_string(cut.at) + "), " + cut.label + "; on the disk:\n" + state.Describe();
+    }
+    static std::string List(const std::vector<int>& gs) {
+        std::string s;
+        for (int g : gs) s += (s.empty() ? "" : " or ") + std::to_string(g);
+        return s;
+    }
+
+    // The save check of one cut; false (and a failure, the first few in full) when it fails.
+    bool CheckSave(const PowerCut::Cut& cut, const PowerCut::State& state, const Marks& marks) {
+        const Loaded l = LoadAfter(state);
+        const std::vector<int> allowed = marks.Allowed(cut.at);
+        const bool ok = l.refusal.empty() && l.whole &&
+                        std::find(allowed.begin(), allowed.end(), l.generation) != allowed.end();
+        if (!ok && ++failures_ <= 3)
+            ADD_FAILURE() << Where(cut, state) << "loaded save " << l.generation << (l.whole ? "" : " (not as written)")
+                          << ", expected " << List(allowed) << (l.refusal.empty() ? "" : "; refused: " + l.refusal);
+        return ok;
+    }
+    bool CheckPrefs(const PowerCut::Cut& cut, const PowerCut::State& state, const Marks& marks) {
+        const int g = LoadAfter(state).prefs;
+        const std::vector<int> allowed = marks.Allowed(cut.at);
+        const bool ok = std::find(allowed.begin(), allowed.end(), g) != allowed.end();
+        if (!ok && ++failures_ <= 3)
+            ADD_FAILURE() << Where(cut, state) << "the preferences hold " << g << ", expected " << List(allowed);
+        return ok;
+    }
+
+    std::string recorded_, afterCut_;
+    std::unique_ptr<PowerCut> disk_;
+    std::vector<std::pair<size_t, int>> writing_, durable_, prefsWriting_, prefsDurable_;
+    std::map<int, std::string> documents_;
+    std::unordered_map<uint64_t, Loaded> loads_;
+    UserDataManager* loader_ = nullptr;
+    size_t distinctLoads_ = 0;
+    int failures_ = 0;
+};
+
+// The cut that found it: a new install's first save reported done, the power gone right
+// after it, only what was synced kept. The data folder's own name was never synced into the
+// folder above it, so the folder and the synced save in it were gone.
+TEST_F(PowerCutTest, ANewDataFolderIsOnTheDiskWithTheFirstSaveReportedInIt) {
+    Record(kNewGame, [&] {
+        ASSERT_TRUE(engine::Files::MakeDirectories(Data()));
+        NewRun();
+        Save(1);
+    });
+    const PowerCut::State state = disk_->After(PowerCut::Synced(disk_->Operations()));
+    EXPECT_EQ(state.File("data/save"), documents_[1]) << state.Describe();
+    EXPECT_EQ(LoadAfter(state).generation, 1);
+}
+
+}  // namespace
