@@ -1,6 +1,15 @@
-// The saves survive a power cut: a disk that can lose power (tests/support/PowerCut.h)
-// records what the game does, the power is cut, and the real loader starts a new run on what
-// is left. It must find the last save reported durable or the one being written.
+// The saves survive a power cut at any moment. Each sequence of file operations the game
+// performs is recorded by a disk that can lose power (tests/support/PowerCut.h); the power is
+// then cut before every one of its operations, in every way a journalling file system allows
+// (what was synced only, names ahead of data, zeros for unsynced data, a torn write, ...),
+// and the real loader starts a new run on what is left. It must find the last save reported
+// durable or the one being written: never an older one, never a new game over progress, and
+// never a torn file taken for a good one. The same holds for the preferences; the analytics
+// file, which is never synced, keeps whole lines apart from one damaged one at most.
+//
+// A random sweep cuts a long run of saves (with restarts and preference writes in between)
+// at random points with random fates for each file and folder. ./test runs 12,000 random
+// cuts; ZARIDID_POWERCUT_CUTS=100000 runs more by hand.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -220,6 +229,195 @@ TEST_F(PowerCutTest, ANewDataFolderIsOnTheDiskWithTheFirstSaveReportedInIt) {
     const PowerCut::State state = disk_->After(PowerCut::Synced(disk_->Operations()));
     EXPECT_EQ(state.File("data/save"), documents_[1]) << state.Describe();
     EXPECT_EQ(LoadAfter(state).generation, 1);
+}
+
+TEST_F(PowerCutTest, EverySaveSequenceSurvivesACutAtEveryOperation) {
+    struct Sequence {
+        const char* name;
+        int before;  // the durable save when the recording starts
+        std::function<void()> setUp, body;
+    };
+    const auto installed = [&] {
+        ASSERT_TRUE(engine::Files::MakeDirectories(Data()));
+        NewRun();
+    };
+    const auto saves = [&](int from, int to) {
+        return [=, this] {
+            for (int g = from; g <= to; ++g) Save(g);
+        };
+    };
+    const std::vector<Sequence> sequences{
+        {"the first saves of a new install", kNewGame, [] {},
+         [&] {
+             installed();
+             saves(1, 3)();
+         }},
+        {"the first save of a run over an earlier run's files", 3,
+         [&] {
+             installed();
+             saves(1, 3)();
+         },
+         [&] {
+             NewRun();
+             saves(4, 5)();
+         }},
+        {"steady saves, each written over the retired copy in place", 4,
+         [&] {
+             installed();
+             saves(1, 4)();
+         },
+         saves(5, 7)},
+        {"the saves after a broken save was moved aside", 2,
+         [&] {
+             installed();
+             saves(1, 3)();
+             Put("disk/data/save", "{\"GlobalVersion\": 10");
+         },
+         [&] {
+             NewRun();
+             EXPECT_EQ(player().MoneySoft(), Amount(2)) << "the backup loaded";
+             saves(4, 5)();
+         }},
+        // A save this run has not read that is broken by then is kept aside by the save itself.
+        {"a save that finds a broken save in its place", 2,
+         [&] {
+             installed();
+             saves(1, 3)();
+             ASSERT_EQ(::unlink((Data() + "/save").c_str()), 0);
+             NewRun();  // the backup, 2
+             Put("disk/data/save", "{\"GlobalVersion\": 10");
+         },
+         saves(4, 5)},
+        // What a run cut between two renames can leave: the temp file a second name of the backup.
+        {"the first save of a run whose temp file is also the backup", 3,
+         [&] {
+             installed();
+             saves(1, 3)();
+             ASSERT_EQ(::unlink((Data() + "/save.temp").c_str()), 0);
+             ASSERT_EQ(::link((Data() + "/save.backup").c_str(), (Data() + "/save.temp").c_str()), 0);
+         },
+         [&] {
+             NewRun();
+             saves(4, 5)();
+         }},
+    };
+    size_t total = 0;
+    const auto started = std::chrono::steady_clock::now();
+    for (const Sequence& s : sequences) {
+        SCOPED_TRACE(s.name);
+        std::filesystem::remove_all(recorded_);
+        std::filesystem::create_directories(recorded_);
+        documents_.clear();
+        loads_.clear();
+        s.setUp();
+        if (HasFatalFailure()) return;
+        Record(s.before, s.body);
+        if (HasFatalFailure()) return;
+        const Marks marks = SaveMarks();
+        total += CutEverywhere(s.name, [&](const PowerCut::Cut& cut) { CheckSave(cut, disk_->After(cut), marks); });
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("[power cut] save sequences: %zu cuts, %zu distinct disks loaded, %d failures, %.1f s\n", total,
+                distinctLoads_, failures_, seconds);
+    EXPECT_EQ(failures_, 0);
+}
+
+TEST_F(PowerCutTest, ThePreferencesSurviveACutAtEveryOperation) {
+    Record(kNewGame, [&] {
+        ASSERT_TRUE(engine::Files::MakeDirectories(Data()));
+        engine::Prefs::Open(Data() + "/prefs.json");
+        for (int g = 1; g <= 3; ++g) SavePrefs(g);
+    });
+    const Marks marks = PrefsMarks();
+    const size_t cuts = CutEverywhere("the preferences", [&](const PowerCut::Cut& cut) { CheckPrefs(cut, disk_->After(cut), marks); });
+    EXPECT_GT(cuts, 0u);
+    EXPECT_EQ(failures_, 0);
+}
+
+// Analytics lines are never synced (an event is not worth an fsync): a cut may take any of
+// them. What it may not do is run two events into one line or leave one the next run cannot
+// write after: every line is an event as written or the one damaged line the cut left.
+TEST_F(PowerCutTest, TheAnalyticsFileKeepsWholeLinesThroughACutAtEveryOperation) {
+    ASSERT_TRUE(engine::Files::MakeDirectories(Data()));
+    const std::string file = std::string("/") + FileAnalyticsSink::FILE_NAME;
+    auto event = [](int g) { return AnalyticsEvent{"analytics", "tick", {{"generation", g}}, 1000 + g}; };
+    std::map<std::string, int> lines;
+    for (int g = 1; g <= 6; ++g) {
+        std::string line = ToJsonLine(event(g));
+        line.pop_back();
+        lines[line] = g;
+    }
+    // Into a file with a line on the disk already, and into one the first event makes.
+    for (const bool fresh : {false, true}) {
+        SCOPED_TRACE(fresh ? "a new file" : "a file with a line on the disk");
+        std::filesystem::remove(Data() + file);
+        if (!fresh) FileAnalyticsSink(Data() + file).Report(event(1));
+        Record(kNewGame, [&] {
+            FileAnalyticsSink sink(Data() + file);
+            for (int g = fresh ? 1 : 2; g <= 5; ++g) sink.Report(event(g));
+        });
+        CutEverywhere(fresh ? "the analytics line, a new file" : "the analytics line", [&](const PowerCut::Cut& cut) {
+            const PowerCut::State state = disk_->After(cut);
+            state.Write(afterCut_);
+            FileAnalyticsSink(afterCut_ + "/data" + file).Report(event(6));  // the next run's first event
+            std::vector<int> order;
+            int damaged = 0;
+            std::istringstream in(save_test::ReadAll(afterCut_ + "/data" + file));
+            for (std::string line; std::getline(in, line);) {
+                auto it = lines.find(line);
+                if (it == lines.end())
+                    ++damaged;
+                else
+                    order.push_back(it->second);
+            }
+            const bool ok = damaged <= 1 && !order.empty() && (fresh || order.front() == 1) && order.back() == 6 &&
+                            std::is_sorted(order.begin(), order.end()) &&
+                            std::adjacent_find(order.begin(), order.end()) == order.end();
+            if (!ok && ++failures_ <= 3)
+                ADD_FAILURE() << Where(cut, state) << damaged << " damaged lines, events in order: " << [&] {
+                       std::string s;
+                       for (int g : order) s += std::to_string(g) + " ";
+                       return s;
+                   }();
+        });
+    }
+    EXPECT_EQ(failures_, 0);
+}
+
+TEST_F(PowerCutTest, ARandomSweepOfCutsOverALongRunOfSaves) {
+    const char* env = std::getenv("ZARIDID_POWERCUT_CUTS");
+    const int cuts = env && std::atoi(env) > 0 ? std::atoi(env) : 12000;
+    const uint64_t seed = 20270101;
+    std::printf("[power cut] random sweep seed %llu\n", static_cast<unsigned long long>(seed));
+    // Four runs of fifteen saves on a new install, the preferences written every third save.
+    Record(kNewGame, [&] {
+        ASSERT_TRUE(engine::Files::MakeDirectories(Data()));
+        engine::Prefs::Open(Data() + "/prefs.json");
+        int g = 0;
+        for (int run = 0; run < 4; ++run) {
+            NewRun();
+            for (int i = 0; i < 15; ++i) {
+                Save(++g);
+                if (g % 3 == 0) SavePrefs(g);
+            }
+        }
+    });
+    const Marks saves = SaveMarks(), prefs = PrefsMarks();
+    const auto started = std::chrono::steady_clock::now();
+    std::mt19937_64 random(seed);
+    int saveFailures = 0, prefsFailures = 0;
+    std::uniform_int_distribution<size_t> point(0, disk_->Operations());
+    for (int i = 0; i < cuts; ++i) {
+        const PowerCut::Cut cut = PowerCut::Random(point(random), random);
+        const PowerCut::State state = disk_->After(cut);
+        if (!CheckSave(cut, state, saves)) ++saveFailures;
+        if (!CheckPrefs(cut, state, prefs)) ++prefsFailures;
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("[power cut] random sweep: %d cuts over %zu operations (60 saves), %zu distinct disks loaded, "
+                "%d with the wrong save, %d with the wrong preferences, %.1f s\n",
+                cuts, disk_->Operations(), distinctLoads_, saveFailures, prefsFailures, seconds);
+    EXPECT_EQ(failures_, 0);
 }
 
 }  // namespace
