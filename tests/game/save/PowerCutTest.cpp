@@ -12,6 +12,9 @@
 // cuts; ZARIDID_POWERCUT_CUTS=100000 runs more by hand.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,11 +23,10 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/platform/Files.h"
 #include "engine/platform/Prefs.h"
@@ -36,6 +38,7 @@ using namespace zaridid;
 using testing_support::PowerCut;
 
 namespace {
+
 // The soft money of save g. Odd ones carry a long tail of sevens, so that saves change size
 // and one written over a longer copy must be cut to its length.
 BigInt Amount(int g) { return BigInt::Parse(std::to_string(g) + (g % 2 ? std::string(300, '7') : "")); }
@@ -47,6 +50,7 @@ class PowerCutTest : public save_test::SaveTest {
 protected:
     void SetUp() override {
         SaveTest::SetUp();
+        newGameMoney_ = NewGame().MoneySoft().ToString();
         recorded_ = folder().Path("disk");
         // The disks after the cuts are many and short-lived: in memory where there is a tmpfs.
         afterCut_ = folder().Path("after-cut");
@@ -143,7 +147,7 @@ protected:
         Loaded l;
         l.refusal = loader().LoadRefusal();
         const std::string money = player().MoneySoft().ToString();
-        if (l.refusal.empty()) l.generation = kNewGame;
+        if (l.refusal.empty() && money == newGameMoney_) l.generation = kNewGame;
         for (auto& [g, doc] : documents_)
             if (Amount(g).ToString() == money) l.generation = g;
         const auto asWritten = [&](const char* name) {
@@ -207,7 +211,7 @@ protected:
         return ok;
     }
 
-    std::string recorded_, afterCut_;
+    std::string recorded_, afterCut_, newGameMoney_;
     std::unique_ptr<PowerCut> disk_;
     std::vector<std::pair<size_t, int>> writing_, durable_, prefsWriting_, prefsDurable_;
     std::map<int, std::string> documents_;
@@ -323,14 +327,25 @@ TEST_F(PowerCutTest, EverySaveSequenceSurvivesACutAtEveryOperation) {
 }
 
 TEST_F(PowerCutTest, ThePreferencesSurviveACutAtEveryOperation) {
-    Record(kNewGame, [&] {
-        ASSERT_TRUE(engine::Files::MakeDirectories(Data()));
-        engine::Prefs::Open(Data() + "/prefs.json");
-        for (int g = 1; g <= 3; ++g) SavePrefs(g);
-    });
-    const Marks marks = PrefsMarks();
-    const size_t cuts = CutEverywhere("the preferences", [&](const PowerCut::Cut& cut) { CheckPrefs(cut, disk_->After(cut), marks); });
-    EXPECT_GT(cuts, 0u);
+    // On a new install, and over a damaged file the store keeps aside before its first write.
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "a damaged file kept aside" : "a new install");
+        std::filesystem::remove_all(recorded_);
+        std::filesystem::create_directories(recorded_);
+        if (damaged) {
+            ASSERT_TRUE(engine::Files::MakeDirectories(Data()));
+            Put("disk/data/prefs.json", "{\"generation\": 1");
+        }
+        Record(kNewGame, [&] {
+            ASSERT_TRUE(engine::Files::MakeDirectories(Data()));
+            engine::Prefs::Open(Data() + "/prefs.json");
+            for (int g = 1; g <= 3; ++g) SavePrefs(g);
+        });
+        loads_.clear();
+        const Marks marks = PrefsMarks();
+        CutEverywhere(damaged ? "the preferences after a damaged file" : "the preferences",
+                      [&](const PowerCut::Cut& cut) { CheckPrefs(cut, disk_->After(cut), marks); });
+    }
     EXPECT_EQ(failures_, 0);
 }
 
