@@ -172,12 +172,14 @@ protected:
     // Failures name the cut, the last operation done and what the disk held.
     size_t CutEverywhere(const std::string& sequence, const std::function<void(const PowerCut::Cut&)>& check) {
         size_t cuts = 0;
+        const int failedBefore = failures_;
         for (size_t at = 0; at <= disk_->Operations(); ++at)
             for (const PowerCut::Cut& cut : disk_->EveryCutAt(at)) {
                 check(cut);
                 ++cuts;
             }
-        std::printf("[power cut] %s: %zu operations, %zu cuts\n", sequence.c_str(), disk_->Operations(), cuts);
+        std::printf("[power cut] %s: %zu operations, %zu cuts, %d failed\n", sequence.c_str(), disk_->Operations(),
+                    cuts, failures_ - failedBefore);
         return cuts;
     }
     std::string Where(const PowerCut::Cut& cut, const PowerCut::State& state) const {
