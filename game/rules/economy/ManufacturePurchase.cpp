@@ -58,6 +58,29 @@ BigInt AvailableCount(const PlayerData& player, const ManufactureData& data, con
     return Quantity(MaxAffordable(player, data, planet), item);
 }
 
+BigInt ShownQuantity(const BigInt& max, const PercentageItem* item) {
+    BigInt q = Quantity(max, item);
+    if (q > BigInt(0)) return q;
+    return item && !item->_isPercentage && item->_value > 1 ? BigInt(int64_t(item->_value)) : BigInt(1);
+}
+
+void DescribeBuy(const PlayerData& player, const ManufactureData& data, const PlanetSave& planet,
+                 const PercentageItem* item, BuyOffer& offer) {
+    BigInt discount = Discount(data, planet);
+    BigInt max = MaxAffordable(player, data, planet);
+    offer.active = Quantity(max, item) > BigInt(0);
+    offer.count = ShownQuantity(max, item);
+    offer.parts.resize(data.price.size());
+    for (size_t i = 0; i < data.price.size(); ++i) {
+        const InGamePrice& p = data.price[i];
+        PricePart& part = offer.parts[i];
+        part.price = &p;
+        part.amount = ShownPrice(p, discount) * offer.count;
+        // The payment's own test, one balance at a time.
+        part.affordable = player.MaxAvailableResources(p, discount) >= offer.count;
+    }
+}
+
 BuyResult Buy(PlayerData& player, const ManufactureData& data, ManufactureSave& save, const PlanetSave& planet,
               const PercentageItem* item) {
     BuyResult r;

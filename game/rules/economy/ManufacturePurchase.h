@@ -83,6 +83,10 @@ BigInt Discount(const ManufactureData& data, const PlanetSave& planet);
 BigInt MaxAffordable(const PlayerData& player, const ManufactureData& data, const PlanetSave& planet);
 BigInt AvailableCount(const PlayerData& player, const ManufactureData& data, const PlanetSave& planet,
                       const PercentageItem* item);
+// The count the buy button shows: what a tap buys when that is above 0; otherwise what the
+// choice asks for (a fixed count, or 1 for a share or no choice), so an unaffordable button
+// never claims an amount it would not buy.
+BigInt ShownQuantity(const BigInt& max, const PercentageItem* item);
 // Pays for the quantity and adds it to the count.
 BuyResult Buy(PlayerData& player, const ManufactureData& data, ManufactureSave& save, const PlanetSave& planet,
               const PercentageItem* item);
@@ -114,6 +118,24 @@ int64_t CycleTicks(const ManufactureData& data, const PlanetSave& planet);
 // divisor).
 BigInt ShownPrice(const InGamePrice& price, const BigInt& discount);
 enum class PriceColour { Black, Green, Red };
+
+// One part of a purchase's price: what the shown count costs of one balance (what the
+// payment takes), and whether that balance covers it.
+struct PricePart {
+    const InGamePrice* price = nullptr;
+    BigInt amount;
+    bool affordable = false;
+};
+// What the buy button offers now: its count, whether a tap buys that count, and every part
+// of the price of that count, in the order of the manufacture's price list.
+struct BuyOffer {
+    BigInt count;
+    bool active = false;
+    std::vector<PricePart> parts;
+};
+// Fills `offer`, reusing the storage of its parts (the cell asks every frame).
+void DescribeBuy(const PlayerData& player, const ManufactureData& data, const PlanetSave& planet,
+                 const PercentageItem* item, BuyOffer& offer);
 // Experience is drawn black; anything else green when the balance of that component (0 for
 // types without one) is strictly above the unit value, red otherwise.
 PriceColour ColourOf(const PlayerData& player, const PlanetSave& planet, const InGamePrice& price);

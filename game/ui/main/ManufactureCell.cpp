@@ -110,7 +110,7 @@ UIManufactureCell& UIManufactureCell::Build(GameObject& parent, std::string name
     c.quantity_ = quantity;
 
     GameObject& frame = Widgets::Panel(cell, "IconFrame", Skin::Frame);
-    frame.rect.SetFixed({0, 0}, {134, 128}, {212, 212});
+    frame.rect.SetFixed({0, 0}, {134, 122}, {200, 200});
     GameObject& icon = frame.CreateChild("Icon");
     icon.rect.Stretch(18, 18, 18, 18);
     auto& iconImage = icon.AddComponent<engine::Image>();
@@ -181,33 +181,42 @@ UIManufactureCell& UIManufactureCell::Build(GameObject& parent, std::string name
     collect.onClick.Add([&c] { c.OnExperienceButtonClick(); });
     SetClickSound(collect, UISoundType::ManufactureGetXPClick);
 
-    engine::Button& buy = Widgets::TextButton(cell, "Buy", "", ButtonStyle::Primary, 44);
+    // The buy button spans the cell under the icon: what it buys on top, every part of the
+    // price below, each coloured by whether its balance covers it.
+    engine::Button& buy = Widgets::TextButton(cell, "Buy", "", ButtonStyle::Primary, 40);
     buy.gameObject().rect.SetFixed({0, 0}, {0, 0}, {0, 0});
-    buy.gameObject().rect.offsetMin = {262, 228};
+    buy.gameObject().rect.offsetMin = {28, 228};
     buy.gameObject().rect.offsetMax = {1032 - 24, 228 + 132};
     c.buy_ = &buy;
     c.buyText_ = buy.gameObject().Find("Label")->GetComponent<Text>();
+    c.buyText_->gameObject().rect.Stretch(24, 6, 24, 70);
     c.buyText_->autoSize = true;
-    c.buyText_->minFontSize = 28;
-    c.buyText_->maxFontSize = 44;
+    c.buyText_->minFontSize = 26;
+    c.buyText_->maxFontSize = 40;
     buy.onClick.Add([&c] { c.OnBuyResourcesButtonClick(); });
     SetClickSound(buy, UISoundType::ManufactureClick);
 
-    // The price of the chosen quantity, under the icon.
-    GameObject& price = cell.CreateChild("Price");
-    price.rect.SetFixed({0, 0}, {0, 0}, {0, 0});
-    price.rect.offsetMin = {28, 250};
-    price.rect.offsetMax = {244, 340};
-    GameObject& priceIcon = price.CreateChild("Icon");
-    priceIcon.rect.SetFixed({0, 0.5f}, {32, 0}, {64, 64});
-    auto& pi = priceIcon.AddComponent<engine::Image>();
-    pi.preserveAspect = true;
-    pi.raycastTarget = false;
-    c.priceIcon_ = &pi;
-    Text& priceText = Caption(price, "Text", 44);
-    priceText.bold = true;
-    priceText.gameObject().rect.Stretch(70, 0, 0, 0);
-    c.priceText_ = &priceText;
+    // A dark strip, so both colours read on the button's bright and disabled skins.
+    GameObject& price = Widgets::Panel(buy.gameObject(), "Price", Skin::PanelInner);
+    price.GetComponent<engine::Image>()->raycastTarget = false;
+    price.rect.Stretch(20, 64, 20, 12);
+    auto& row = price.AddComponent<engine::HorizontalLayoutGroup>();
+    row.childAlignment = engine::Align::MiddleCenter;
+    row.spacing = 28;
+    for (size_t i = 0; i < c.priceSlots_.size(); ++i) {
+        GameObject& slot = price.CreateChild("Slot" + std::to_string(i));
+        slot.rect.SetFixed({0, 0}, {0, 0}, {200, 58});
+        GameObject& slotIcon = slot.CreateChild("Icon");
+        slotIcon.rect.SetFixed({0, 0.5f}, {26, 0}, {52, 52});
+        auto& si = slotIcon.AddComponent<engine::Image>();
+        si.preserveAspect = true;
+        si.raycastTarget = false;
+        Text& st = Caption(slot, "Text", 40);
+        st.bold = true;
+        st.gameObject().rect.Stretch(60, 0, 0, 0);
+        c.priceSlots_[i] = {&slot, &si, &st};
+        slot.SetActive(false);
+    }
     c.price_ = &price;
 
     // The locked look: what opening it takes, over the bars and buttons.
@@ -297,8 +306,14 @@ void UIManufactureCell::Init(const ManufactureData& data, ManufactureSave& save)
                 fmt::format("<color=#fff94b>{}</color> <color=#3dff33>x{}</color>", resourceName,
                             NUtils::FormatMoney(p.value)));
     }
-    priceIcon_->sprite = data.price.empty() ? std::string() : PriceIcon(data.price.front());
-    shownPriceUnit_ = data.price.empty() ? nullptr : &data.price.front();
+    for (size_t i = 0; i < priceSlots_.size(); ++i) {
+        PriceSlot& slot = priceSlots_[i];
+        bool used = i < data.price.size();
+        slot.root->SetActive(used);
+        slot.icon->sprite = used ? PriceIcon(data.price[i]) : std::string();
+        slot.shown.clear();
+        slot.colour = -1;
+    }
     price_->SetActive(!data.price.empty());
     Refresh();
 }
@@ -467,39 +482,30 @@ void UIManufactureCell::Refresh() {
         SetText(collectText_.Get(), shownCollect_, popups::FormatFirst(Loc("main_collect_xp"), scratch_));
     }
     produceObj_->SetActive(ManufacturePurchase::CanStartProduction(s));
-    // 8. Buy button and the price of the chosen quantity.
-    BigInt n = ManufacturePurchase::AvailableCount(*player, d, *planet, quantity_ ? quantity_->Current() : nullptr);
-    bool any = n > BigInt(0);
-    if (!any) n = BigInt(1);
+    // 8. Buy button and the price of the count it shows.
+    ManufacturePurchase::DescribeBuy(*player, d, *planet, quantity_ ? quantity_->Current() : nullptr, offer_);
     buy_->gameObject().SetActive(!locked);
-    buy_->SetInteractable(any);
-    NUtils::FormatMoney(n, scratch_);
+    buy_->SetInteractable(offer_.active);
+    NUtils::FormatMoney(offer_.count, scratch_);
     SetText(buyText_.Get(), shownBuy_, fmt::format("{}: {} x{}", Loc("main_screen_buy_btn"), shownName_, scratch_));
     price_->SetActive(!locked && !d.price.empty());
-    if (!locked && !d.price.empty()) {
-        // The component that holds the purchase back is the one worth showing; with
-        // everything affordable, the first.
-        BigInt discount = ManufacturePurchase::Discount(d, *planet);
-        const InGamePrice* shownUnit = &d.price.front();
-        if (!any)
-            for (const InGamePrice& p : d.price)
-                if (player->MaxAvailableResources(p, discount) < n) {
-                    shownUnit = &p;
-                    break;
-                }
-        const InGamePrice& unit = *shownUnit;
-        if (&unit != shownPriceUnit_) {
-            shownPriceUnit_ = &unit;
-            priceIcon_->sprite = PriceIcon(unit);
+    if (!locked)
+        for (size_t i = 0; i < priceSlots_.size() && i < offer_.parts.size(); ++i) {
+            PriceSlot& slot = priceSlots_[i];
+            const ManufacturePurchase::PricePart& part = offer_.parts[i];
+            NUtils::FormatMoney(part.amount, scratch_);
+            if (scratch_ != slot.shown) {
+                // Numbers are ASCII: the slot is as wide as its icon and digits, so the row
+                // centres what is there.
+                slot.root->rect.SetSizeDelta({60 + 25 * float(scratch_.size()), 58});
+                SetText(slot.text.Get(), slot.shown, scratch_);
+            }
+            int colour = part.affordable ? 1 : 0;
+            if (colour != slot.colour) {
+                slot.colour = colour;
+                slot.text->color = Palette::Get(part.affordable ? "success_green" : "danger_red");
+            }
         }
-        NUtils::FormatMoney(ManufacturePurchase::ShownPrice(unit, discount) * n, scratch_);
-        SetText(priceText_.Get(), shownPrice_, scratch_);
-        int colour = any ? 1 : 2;
-        if (colour != shownPriceColour_) {
-            shownPriceColour_ = colour;
-            priceText_->color = Palette::Get(any ? "success_green" : "danger_red");
-        }
-    }
 }
 
 }  // namespace zaridid

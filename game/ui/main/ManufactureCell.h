@@ -7,12 +7,13 @@
 //
 // Children (paths below the cell): IconFrame/Icon, LockIcon, Name, Time, Experience (the count bar,
 // caption "Caption"), Resources (the cycle bar, caption "Caption"), Animated, Produce,
-// CollectXp (caption "Label"), Buy (caption "Label"), Price (Icon, Text), Locked (Icon,
+// CollectXp (caption "Label"), Buy (caption "Label"; Price/Slot<i>/Icon, Text: part i of the price), Locked (Icon,
 // Required, Open), Details (the round "i" over the icon's corner: Icon, and UpgradeMark while
 // the manufacture's Automatization card has the copies for its next level). The cell reads the model every frame and writes a text only when the
 // value it shows changes; the rules live in ManufacturePurchase.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -102,24 +103,31 @@ private:
     ManufactureSave* save_ = nullptr;
     const QuantityChoice* quantity_ = nullptr;
 
-    engine::Handle<engine::Image> icon_, lockIcon_, resourcesFill_, experienceFill_, priceIcon_, lockedIcon_;
-    engine::Handle<engine::Text> name_, time_, resourcesText_, experienceText_, buyText_, collectText_, priceText_,
-        requiredText_, openText_;
+    engine::Handle<engine::Image> icon_, lockIcon_, resourcesFill_, experienceFill_, lockedIcon_;
+    engine::Handle<engine::Text> name_, time_, resourcesText_, experienceText_, buyText_, collectText_, requiredText_,
+        openText_;
+    // One slot per part of the price, on the buy button.
+    struct PriceSlot {
+        engine::Handle<engine::GameObject> root;
+        engine::Handle<engine::Image> icon;
+        engine::Handle<engine::Text> text;
+        std::string shown;
+        int colour = -1;  // as last set: 1 affordable, 0 short, -1 not yet
+    };
+    std::array<PriceSlot, 4> priceSlots_;
+    ManufacturePurchase::BuyOffer offer_;
     engine::Handle<engine::Button> buy_, produce_, collect_, details_;
     engine::Handle<engine::Image> detailsIcon_;
     engine::Handle<engine::GameObject> detailsMark_, animated_, experienceBar_, locked_, price_, produceObj_, collectObj_;
 
     // The texts as last written, so a frame without changes writes nothing.
-    std::string shownName_, shownTime_, shownYield_, shownCount_, shownBuy_, shownCollect_, shownPrice_, shownRequired_,
-        shownOpen_;
+    std::string shownName_, shownTime_, shownYield_, shownCount_, shownBuy_, shownCollect_, shownRequired_, shownOpen_;
     std::string scratch_;
     // The experience waiting, as last written on the collect button (-1: not yet).
     int64_t shownPending_ = -1;
     // The lock as last shown (-1: not yet): opening is celebrated once, when it happens.
     int shownLocked_ = -1;
-    int shownPriceColour_ = -1;
     int shownUpgrade_ = -1;
-    const InGamePrice* shownPriceUnit_ = nullptr;
 };
 
 }  // namespace zaridid

@@ -209,3 +209,105 @@ TEST_F(ManufacturePurchaseTest, OneCycleYieldsIncomeTimesCount) {
     Manufacture(101).SetValue(BigInt(0));
     EXPECT_EQ(ManufacturePurchase::CycleYield(Data(101), Manufacture(101), planet()), BigInt(0));
 }
+
+namespace {
+// 102 costs 10 of stage 1, one unit of 101 and 5 coins.
+class BuyOfferTest : public ManufacturePurchaseTest {
+protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        InstallGameData(testing_support::MakeGameData([](GameData& d) {
+            d.Manufactures.manufactures[1].price = {testing_support::MakePrice(ProductType::StageResource, 1, 10),
+                                                    testing_support::MakePrice(ProductType::Manufacture, 101, 1),
+                                                    testing_support::MakePrice(ProductType::MoneySoft, 0, 5)};
+        }));
+        NewGame();
+    }
+    void Hold(int64_t stage, int64_t units, int64_t coins) {
+        Stage(1).SetValue(BigInt(stage));
+        Manufacture(101).SetValue(BigInt(units));
+        player().SetMoneySoft(BigInt(coins));
+    }
+};
+}  // namespace
+
+TEST_F(BuyOfferTest, EveryPartOfThePriceShowsItsAmountAndWhetherItIsCovered) {
+    struct Case {
+        const char* name;
+        int64_t stage, units, coins;
+        int64_t amounts[3];
+        bool covered[3];
+    } cases[] = {
+        {"all covered", 30, 3, 15, {10, 1, 5}, {true, true, true}},
+        {"exactly the price is enough", 10, 1, 5, {10, 1, 5}, {true, true, true}},
+        {"short of the stage resource", 9, 3, 15, {10, 1, 5}, {false, true, true}},
+        {"short of units below", 30, 0, 15, {10, 1, 5}, {true, false, true}},
+        {"short of coins", 30, 3, 4, {10, 1, 5}, {true, true, false}},
+        {"nothing held", 0, 0, 0, {10, 1, 5}, {false, false, false}},
+    };
+    PercentageItem x1 = Fixed(1);
+    ManufacturePurchase::BuyOffer offer;
+    for (const Case& c : cases) {
+        Hold(c.stage, c.units, c.coins);
+        ManufacturePurchase::DescribeBuy(player(), Data(102), planet(), &x1, offer);
+        ASSERT_EQ(offer.parts.size(), 3u) << c.name;
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(offer.parts[i].price, &Data(102).price[i]) << c.name << " part " << i;
+            EXPECT_EQ(offer.parts[i].amount, BigInt(c.amounts[i])) << c.name << " part " << i;
+            EXPECT_EQ(offer.parts[i].affordable, c.covered[i]) << c.name << " part " << i;
+        }
+        bool all = c.covered[0] && c.covered[1] && c.covered[2];
+        EXPECT_EQ(offer.active, all) << c.name << ": the button buys only when every part is covered";
+    }
+}
+
+TEST_F(BuyOfferTest, AChoiceTooDearShowsTheCountItAsksForAndItsWholePriceDisabled) {
+    // Enough for 4 units (40 of the stage, 4 units of 101, 20 coins; the coins allow 5).
+    struct Case {
+        const char* name;
+        PercentageItem item;
+        int64_t count;
+        bool active;
+        int64_t stage, coins;  // the price of that count
+    } cases[] = {
+        {"x1", Fixed(1), 1, true, 10, 5},
+        {"x10", Fixed(10), 10, false, 100, 50},
+        {"x100", Fixed(100), 100, false, 1000, 500},
+        {"max", Share(100), 4, true, 40, 20},
+        {"half", Share(50), 2, true, 20, 10},
+    };
+    for (const Case& c : cases) {
+        Hold(40, 4, 25);
+        ManufacturePurchase::BuyOffer offer;
+        ManufacturePurchase::DescribeBuy(player(), Data(102), planet(), &c.item, offer);
+        EXPECT_EQ(offer.count, BigInt(c.count)) << c.name;
+        EXPECT_EQ(offer.active, c.active) << c.name;
+        EXPECT_EQ(offer.parts[0].amount, BigInt(c.stage)) << c.name;
+        EXPECT_EQ(offer.parts[2].amount, BigInt(c.coins)) << c.name;
+        // What an active button shows is what a tap buys.
+        BuyResult r = ManufacturePurchase::Buy(player(), Data(102), Manufacture(102), planet(), &c.item);
+        EXPECT_EQ(r.bought, c.active ? offer.count : BigInt(0)) << c.name;
+        Manufacture(102).SetValue(BigInt(0));
+    }
+
+    // With nothing affordable a share asks for the first unit.
+    Hold(0, 0, 0);
+    PercentageItem max = Share(100);
+    ManufacturePurchase::BuyOffer offer;
+    ManufacturePurchase::DescribeBuy(player(), Data(102), planet(), &max, offer);
+    EXPECT_EQ(offer.count, BigInt(1));
+    EXPECT_FALSE(offer.active);
+    EXPECT_EQ(offer.parts[0].amount, BigInt(10));
+}
+
+TEST_F(BuyOfferTest, TheDiscountDividesEveryPartButTheCoins) {
+    Card(14).SetValue(1);  // PriceDiscount: ×10
+    Hold(100, 10, 100);
+    PercentageItem x10 = Fixed(10);
+    ManufacturePurchase::BuyOffer offer;
+    ManufacturePurchase::DescribeBuy(player(), Data(102), planet(), &x10, offer);
+    EXPECT_EQ(offer.parts[0].amount, BigInt(10)) << "10 ÷ 10 a unit";
+    EXPECT_EQ(offer.parts[1].amount, BigInt(10)) << "a unit never costs less than 1";
+    EXPECT_EQ(offer.parts[2].amount, BigInt(50)) << "coins take no discount";
+    EXPECT_TRUE(offer.active);
+}

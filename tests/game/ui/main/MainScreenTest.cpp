@@ -30,6 +30,7 @@
 #include "game/ui/main/StageTabs.h"
 #include "game/ui/moneybox/UIMoneyBox.h"
 #include "game/ui/FlyEffect.h"
+#include "game/ui/Palette.h"
 #include "tests/support/GameFixture.h"
 
 using namespace zaridid;
@@ -401,5 +402,32 @@ TEST_F(MainScreenTest, TakingTheMoneyBoxSendsCoinsToTheCoinCounter) {
     EXPECT_EQ(taken(), 3);
     Frames(60);
     EXPECT_EQ(taken(), 0) << "every coin landed and went back to its pool";
+}
+}  // namespace
+
+namespace {
+TEST_F(MainScreenTest, TheBuyButtonShowsEveryPartOfThePriceOfTheCountItNames) {
+    const ManufactureData& first = FirstOf(1);
+    ASSERT_GE(first.price.size(), 2u) << "the first manufacture costs more than one thing";
+    planet_->GetStageResources(1)->SetValue(BigInt(0));
+    player_->SetMoneySoft(BigInt::Parse("1000000"));
+    Click("UI/Game/Main/Quantity");
+    Click("UI/Game/Main/Quantity");
+    ASSERT_EQ(UI::TextOf(Get("UI/Game/Main/Quantity")), "x100");
+    Frames(1);
+    EXPECT_FALSE(UI::IsInteractable(Get(std::string(kCell1) + "/Buy")));
+    EXPECT_NE(std::string(UI::TextOf(Get(std::string(kCell1) + "/Buy/Label"))).find("x100"), std::string::npos)
+        << "the count it names is the one it would buy";
+    for (size_t i = 0; i < first.price.size(); ++i) {
+        const InGamePrice& p = first.price[i];
+        engine::GameObject& slot = Get(std::string(kCell1) + "/Buy/Price/Slot" + std::to_string(i));
+        EXPECT_TRUE(UI::IsShown(slot)) << i;
+        EXPECT_EQ(UI::TextOf(*slot.Find("Text")), NUtils::FormatMoney(p.value * BigInt(100))) << i;
+        bool coins = p.type == ProductType::MoneySoft;
+        EXPECT_EQ(slot.Find("Text")->GetComponent<engine::Text>()->color,
+                  Palette::Get(coins ? "success_green" : "danger_red"))
+            << i;
+    }
+    EXPECT_FALSE(UI::IsShown(Get(std::string(kCell1) + "/Buy/Price/Slot" + std::to_string(first.price.size()))));
 }
 }  // namespace
