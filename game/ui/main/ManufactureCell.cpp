@@ -230,13 +230,19 @@ UIManufactureCell& UIManufactureCell::Build(GameObject& parent, std::string name
     liImage.preserveAspect = true;
     liImage.raycastTarget = false;
     c.lockedIcon_ = &liImage;
-    Text& open = Caption(locked, "Open", 40, engine::TextAlign::Left, "text_secondary");
-    open.gameObject().rect.Stretch(160, 24, 24, 140);
+    Text& open = Caption(locked, "Open", 38, engine::TextAlign::Left, "text_secondary");
+    open.gameObject().rect.Stretch(160, 14, 24, 190);
     c.openText_ = &open;
-    Text& required = Caption(locked, "Required", 46);
+    Text& required = Caption(locked, "Required", 44);
     required.bold = true;
-    required.gameObject().rect.Stretch(160, 124, 24, 40);
+    required.gameObject().rect.Stretch(160, 82, 24, 116);
     c.requiredText_ = &required;
+    // How much of what opens it is there already: it opens by itself once the bar is full.
+    auto needed = Widgets::ProgressBar(locked, "Progress", true);
+    needed.root->rect.Stretch(160, 170, 40, 36);
+    c.lockedProgress_ = needed.root;
+    c.lockedFill_ = needed.fill;
+    c.lockedProgressText_ = needed.caption;
     c.locked_ = &locked;
 
     // The manufacture's card, over the icon's upper right corner (the touch area is larger
@@ -415,6 +421,19 @@ void UIManufactureCell::SetDetailsButtonInteractable(bool interactable) {
 
 void UIManufactureCell::Pulse() { PulseOnce(*icon_->gameObject().Parent(), 1.12f, 0.09f); }
 
+void UIManufactureCell::RefreshLockedProgress(const PlanetSave& planet) {
+    const IProduct* held = nullptr;
+    const InGamePrice* price = data_->unlockPrice.empty() ? nullptr : &data_->unlockPrice.front();
+    if (price) held = planet.GetProduct(price->resourceId, price->type);
+    lockedProgress_->SetActive(held != nullptr);
+    if (!held) return;
+    lockedFill_->fillAmount = price->value <= BigInt(0) ? 1.0f : BigInt::GetPercentage(held->Value(), price->value, 4);
+    NUtils::FormatMoney(held->Value(), scratch_);
+    scratch_ += " / ";
+    scratch_ += NUtils::FormatMoney(price->value);
+    SetText(lockedProgressText_.Get(), shownLockedProgress_, scratch_);
+}
+
 void UIManufactureCell::SetText(Text* text, std::string& shown, const std::string& value) {
     if (!text || shown == value) return;
     shown = value;
@@ -463,6 +482,7 @@ void UIManufactureCell::Refresh() {
     experienceFill_->fillAmount = s.ProgressToClosestExperienceLevel();
     lockIcon_->gameObject().SetActive(locked);
     locked_->SetActive(locked);
+    if (locked) RefreshLockedProgress(*planet);
     // 5. The details button: the card's look says when its next level can be bought.
     details_->gameObject().SetActive(!locked && AutomatizationCard(d));
     const int upgrade = IsCardUpgradeAvailable() ? 1 : 0;

@@ -8,7 +8,7 @@
 // Children (paths below the cell): IconFrame/Icon, LockIcon, Name, Time, Experience (the count bar,
 // caption "Caption"), Resources (the cycle bar, caption "Caption"), Animated, Produce,
 // CollectXp (caption "Label"), Buy (caption "Label"; Price/Slot<i>/Icon, Text: part i of the price), Locked (Icon,
-// Required, Open), Details (the round "i" over the icon's corner: Icon, and UpgradeMark while
+// Required, Open, Progress: what is held of the unlock price), Details (the round "i" over the icon's corner: Icon, and UpgradeMark while
 // the manufacture's Automatization card has the copies for its next level). The cell reads the model every frame and writes a text only when the
 // value it shows changes; the rules live in ManufacturePurchase.
 #pragma once
@@ -30,6 +30,7 @@ namespace zaridid {
 struct InGamePrice;
 struct ManufactureData;
 class ManufactureSave;
+class PlanetSave;
 
 // The picture of a price component: the stage resource's or manufacture's, or the money's.
 std::string PriceIcon(const InGamePrice& price);
@@ -95,6 +96,8 @@ protected:
 
 private:
     void Refresh();
+    // The locked panel's bar: what is held of the first part of the unlock price.
+    void RefreshLockedProgress(const PlanetSave& planet);
     void SetText(engine::Text* text, std::string& shown, const std::string& value);
     // The icon swells once: a purchase or an opening is felt.
     void Pulse();
@@ -103,9 +106,10 @@ private:
     ManufactureSave* save_ = nullptr;
     const QuantityChoice* quantity_ = nullptr;
 
-    engine::Handle<engine::Image> icon_, lockIcon_, resourcesFill_, experienceFill_, lockedIcon_;
+    engine::Handle<engine::Image> icon_, lockIcon_, resourcesFill_, experienceFill_, lockedIcon_, lockedFill_;
     engine::Handle<engine::Text> name_, time_, resourcesText_, experienceText_, buyText_, collectText_, requiredText_,
-        openText_;
+        openText_, lockedProgressText_;
+    engine::Handle<engine::GameObject> lockedProgress_;
     // One slot per part of the price, on the buy button.
     struct PriceSlot {
         engine::Handle<engine::GameObject> root;
@@ -121,7 +125,8 @@ private:
     engine::Handle<engine::GameObject> detailsMark_, animated_, experienceBar_, locked_, price_, produceObj_, collectObj_;
 
     // The texts as last written, so a frame without changes writes nothing.
-    std::string shownName_, shownTime_, shownYield_, shownCount_, shownBuy_, shownCollect_, shownRequired_, shownOpen_;
+    std::string shownName_, shownTime_, shownYield_, shownCount_, shownBuy_, shownCollect_, shownRequired_, shownOpen_,
+        shownLockedProgress_;
     std::string scratch_;
     // The experience waiting, as last written on the collect button (-1: not yet).
     int64_t shownPending_ = -1;

@@ -17,7 +17,9 @@
 #include "game/ui/AdvancedButton.h"
 #include "game/ui/Palette.h"
 #include "game/ui/UICore.h"
+#include "game/ui/FlyEffect.h"
 #include "game/ui/Widgets.h"
+#include "game/ui/main/LockedTexts.h"
 
 namespace zaridid {
 
@@ -58,8 +60,16 @@ StageResourceSave* UIStageTab::Save() const {
     return planet ? planet->GetStageResources(stageId) : nullptr;
 }
 
+int UIStageTab::OpenLevel() const {
+    const GameData* config = Core::GameData();
+    const ManufactureData* first =
+        config && stageResourceData ? StageUnlock::FirstManufacture(*stageResourceData, config->Manufactures) : nullptr;
+    return first ? first->unlockAtLevel : 0;
+}
+
 void UIStageTab::SetLocked(bool locked) {
     locked_ = locked;
+    if (GameObject* tap = lockedTap.Get()) tap->SetActive(locked);
     if (AdvancedButton* b = button.Get()) b->SetInteractable(!locked);
     // The locked look: the icon dimmed (the second picture of the two-picture icon).
     if (engine::Image* i = icon.Get()) i->color = locked ? engine::Color{120, 110, 170, 150} : engine::Color{255, 255, 255, 255};
@@ -68,7 +78,9 @@ void UIStageTab::SetLocked(bool locked) {
 void UIStageTab::Update(float) {
     StageResourceSave* save = Save();
     if (!save) return;
-    std::string count = NUtils::FormatMoney(save->Value());
+    // Locked, the tab names the level that opens it instead of an amount of 0.
+    int level = locked_ ? OpenLevel() : 0;
+    std::string count = level > 0 ? Loc("cards_info_level") + " " + std::to_string(level) : NUtils::FormatMoney(save->Value());
     if (count != shownCount_ && countText.Get()) {
         shownCount_ = count;
         countText->SetText(count);
@@ -206,6 +218,19 @@ UIGameMiddlePanelController& UIGameMiddlePanelController::Build(GameObject& pare
     title.gameObject().rect.offsetMin = {40, kToolbarTop};
     title.gameObject().rect.offsetMax = {-340, kToolbarTop + 132};
 
+    // Over the stage name and the quantity button, under the tabs.
+    GameObject& hint = Widgets::Panel(win, "Hint", Skin::PanelInner);
+    hint.rect.anchorMin = {0, 0};
+    hint.rect.anchorMax = {1, 0};
+    hint.rect.offsetMin = {60, kToolbarTop + 6};
+    hint.rect.offsetMax = {-60, kToolbarTop + 126};
+    Text& hintText = Widgets::Label(hint, "Text", "", 46, "accent_amber");
+    hintText.bold = true;
+    hintText.autoSize = true;
+    hintText.minFontSize = 28;
+    hintText.maxFontSize = 46;
+    hintText.gameObject().rect.Stretch(24, 8, 24, 8);
+
     QuantityButton& quantity = QuantityButton::Build(win);
     quantity.gameObject().rect.SetFixed({1, 0}, {-24 - 140, kToolbarTop + 66}, {280, 132});
 
@@ -220,6 +245,11 @@ UIGameMiddlePanelController& UIGameMiddlePanelController::Build(GameObject& pare
     c.quantity_ = &quantity;
     c.lockPanel_ = &lock;
     c.stageTitle_ = &title;
+    c.hint_ = &hint;
+    c.hintText_ = &hintText;
+    // Drawn over the toolbar and the lists.
+    hint.SetSiblingIndex(win.Children().size() - 1);
+    hint.SetActive(false);
     lock.gameObject().SetActive(false);
     return c;
 }
@@ -256,6 +286,15 @@ bool UIGameMiddlePanelController::TryBuildStages() {
         if (GameObject* badge = tabButton.gameObject().Find("Badge")) badge->rect.SetFixed({1, 0}, {-28, 12}, {72, 72});
         int id = stage.id;
         tabButton.AddListener([this, id] { SelectStage(id); });
+        // The locked tab's button takes no taps; this does, over it, while it is locked.
+        GameObject& tap = tabButton.gameObject().CreateChild("LockedTap");
+        tap.rect.Stretch();
+        tap.AddComponent<engine::Image>().color = Palette::Get("white").WithAlpha(0);
+        tap.AddComponent<engine::Button>().onClick.Add([this, &tab] {
+            ShowHint(LockedTexts::OpensAtLevel(Core::Localizator(), tab.OpenLevel()));
+        });
+        tap.SetActive(false);
+        tab.lockedTap = &tap;
         tabs_.emplace_back(&tab);
 
         StagePage page;
@@ -392,7 +431,18 @@ void UIGameMiddlePanelController::LeaveFirstTabActive(bool isActive) {
     LayoutTabs();
 }
 
-void UIGameMiddlePanelController::Update(float) {
+void UIGameMiddlePanelController::ShowHint(const std::string& text) {
+    GameObject* hint = hint_.Get();
+    if (!hint || text.empty()) return;
+    hintText_->SetText(text);
+    hint->SetActive(true);
+    PulseOnce(*hint, 1.06f, 0.08f);
+    hintLeft_ = 2.5f;
+}
+
+void UIGameMiddlePanelController::Update(float dt) {
+    if (hintLeft_ > 0 && (hintLeft_ -= dt) <= 0)
+        if (GameObject* hint = hint_.Get()) hint->SetActive(false);
     if (!TryBuildStages()) return;
     PlanetSave* planet = CurrentPlanet();
     const GameData* config = Core::GameData();

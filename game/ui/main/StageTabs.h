@@ -8,7 +8,8 @@
 // The cells are made the first frame the configuration and the player data are there (the
 // screen itself is built before the configuration is loaded). A tab is locked while the
 // planet level is below its first manufacture's unlock level; a stage whose resource is
-// still locked shows the lock panel instead of its list. Each stage keeps its own list, so
+// still locked shows the lock panel instead of its list. A locked tab reads the level that
+// opens it, and a tap on it says so under the tabs. Each stage keeps its own list, so
 // its scroll position survives switching tabs; a level-up returns to stage 1, at the top.
 #pragma once
 
@@ -37,6 +38,10 @@ public:
     void SetLocked(bool locked);
     bool Locked() const { return locked_; }
     StageResourceSave* Save() const;
+    // The planet level that opens the tab (0 when nothing does).
+    int OpenLevel() const;
+    // Over the tab while it is locked: a tap on it says what opens the tab.
+    engine::Handle<engine::GameObject> lockedTap;
 
 protected:
     void Update(float dt) override;
@@ -86,6 +91,9 @@ public:
     // Tutorial: only the first stage's tab stays visible (until called with false).
     void LeaveFirstTabActive(bool isActive);
     bool FirstTabOnly() const { return firstTabOnly_; }
+    // A short note under the tabs (what opens a locked tab, a stage just opened), shown for
+    // a few seconds; the object "Hint" with its "Text".
+    void ShowHint(const std::string& text);
 
     // Where flying experience lands and the layer it flies in (set by the main screen).
     engine::Handle<engine::GameObject> expTarget, fxLayer;
@@ -115,7 +123,9 @@ private:
     engine::Handle<engine::GameObject> tabsRow_, stagesRoot_;
     engine::Handle<QuantityButton> quantity_;
     engine::Handle<ResourceLockPanel> lockPanel_;
-    engine::Handle<engine::Text> stageTitle_;
+    engine::Handle<engine::Text> stageTitle_, hintText_;
+    engine::Handle<engine::GameObject> hint_;
+    float hintLeft_ = 0;
     std::vector<engine::Handle<UIStageTab>> tabs_;
     std::vector<StagePage> stages_;
 };

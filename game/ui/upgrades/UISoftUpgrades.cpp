@@ -15,6 +15,7 @@
 #include "game/ui/Palette.h"
 #include "game/ui/UICore.h"
 #include "game/ui/Widgets.h"
+#include "game/ui/main/LockedTexts.h"
 
 namespace zaridid {
 
@@ -76,6 +77,7 @@ void UISoftUpgradeCell::UpdateData(const StageResourceData* data, StageResourceS
     data_ = data;
     save_ = save;
     shownValid_ = false;
+    shownLockKey_ = -1;
     gameObject().SetActive(Bound());
     if (icon) icon->sprite = fmt::format("Sprites/Resources/r_{}", resourceId);
     Refresh();
@@ -85,6 +87,32 @@ void UISoftUpgradeCell::Refresh() {
     if (!Bound()) return;
     PlanetSave* planet = CurrentPlanet();
     if (!planet) return;
+    // A stage not open yet earns nothing: the row says what opens it instead of its income.
+    int64_t lockKey = int64_t(planet->currentLevel) * 2 + (save_->isLocked ? 1 : 0);
+    if (lockKey != shownLockKey_) {
+        shownLockKey_ = lockKey;
+        const GameData* config = Core::GameData();
+        std::string why = config ? LockedTexts::Stage(Core::Localizator(), *data_, *config, *planet) : std::string();
+        if (why != shownLock_) {
+            shownLock_ = why;
+            shownValid_ = false;
+            if (lockedText) {
+                lockedText->SetText(why);
+                lockedText->gameObject().SetActive(!why.empty());
+            }
+            // Without its level: a stage not open has none to speak of.
+            if (!why.empty()) name->SetText(Loc(fmt::format("stage_resource_{}", resourceId)));
+        }
+    }
+    if (!shownLock_.empty()) {
+        for (GameObject* part : {&income->gameObject(), &incomeChange->gameObject(), &softIcon->gameObject(), goal,
+                                 &button->gameObject()})
+            part->SetActive(false);
+        return;
+    }
+    if (!shownValid_)
+        for (GameObject* part : {&income->gameObject(), &incomeChange->gameObject(), &softIcon->gameObject()})
+            part->SetActive(true);
     SoftUpgradeOffer o = SoftUpgrades::Describe(*data_, *save_, *planet);
     bool changed = !shownValid_;
     auto differs = [&](const BigInt& a, const BigInt& b) { return changed || a != b; };
@@ -226,6 +254,14 @@ UISoftUpgrades& BuildSoftUpgradesPage(GameObject& parent) {
         // Wired here, so the page works wherever it is placed, with or without UICore::Init.
         buy.onClick.Add([c = &cell] { c->Buy(); });
         SetClickSound(buy, UISoundType::ExchangeBuy);
+
+        cell.lockedText = &Widgets::Label(obj, "Locked", "", 40, "accent_amber", engine::TextAlign::Left);
+        cell.lockedText->wrap = true;
+        cell.lockedText->autoSize = true;
+        cell.lockedText->minFontSize = 28;
+        cell.lockedText->maxFontSize = 40;
+        cell.lockedText->gameObject().rect.Stretch(260, 100, 40, 30);
+        cell.lockedText->gameObject().SetActive(false);
         cells.push_back(&cell);
     }
 

@@ -19,6 +19,8 @@
 //     …/Cell<id>/Goal                         progress towards the price (hidden when affordable)
 //     …/Cell<id>/Goal/Caption                 "{held} / {price}"
 //     …/Cell<id>/Buy                          "exchange_btn" with the price (shown when affordable)
+//     …/Cell<id>/Locked                       what opens a stage not open yet (in place of the
+//                                             income, the goal and the button)
 // A cell whose stage has no configuration or save on the current planet is hidden. Texts
 // are set only when the numbers behind them change.
 #pragma once
@@ -64,6 +66,7 @@ public:
     engine::Text* goalText = nullptr;
     engine::Button* button = nullptr;
     engine::Text* buttonText = nullptr;
+    engine::Text* lockedText = nullptr;
 
     void Refresh();
 
@@ -76,6 +79,9 @@ private:
     // What the texts show now, so they are rebuilt only on change.
     SoftUpgradeOffer shown_;
     bool shownValid_ = false;
+    // The level and lock the locked text was made for (-1: not yet); empty text: open.
+    int64_t shownLockKey_ = -1;
+    std::string shownLock_;
 };
 
 class UISoftUpgrades : public UIBase {

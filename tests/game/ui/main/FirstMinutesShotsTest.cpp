@@ -1,6 +1,7 @@
 // The first minutes of a new game, for people to look at: the real game in English and Thai
 // on the software renderer. With ZARIDID_UI_SHOTS naming a folder each language writes
 // <lang>-first-<what>.png there:
+//   locked-cell     a new game: the second manufacture still locked
 //   price-x1        a cell whose price has three parts, some of them short
 //   price-x10       the same with x10 chosen and too little of everything
 //   delivered       a moment after the first cycle delivers
@@ -48,6 +49,10 @@ protected:
         if (HasFatalFailure()) return;
         PlanetSave& planet = *this->planet();
         PlayerData& player = *this->player();
+
+        // A new game: the second manufacture waits for units of the first.
+        ASSERT_TRUE(planet.GetManufacture(2)->isLocked);
+        Shot("locked-cell");
 
         // The second manufacture costs stage 1, units of the first and coins.
         ManufactureSave& second = *planet.GetManufacture(2);

@@ -27,6 +27,7 @@
 #include "game/ui/UICore.h"
 #include "game/startup/PoolController.h"
 #include "game/rules/economy/OfflineIncome.h"
+#include "game/ui/main/LockedTexts.h"
 #include "game/ui/main/StageTabs.h"
 #include "game/ui/moneybox/UIMoneyBox.h"
 #include "game/ui/FlyEffect.h"
@@ -429,5 +430,31 @@ TEST_F(MainScreenTest, TheBuyButtonShowsEveryPartOfThePriceOfTheCountItNames) {
             << i;
     }
     EXPECT_FALSE(UI::IsShown(Get(std::string(kCell1) + "/Buy/Price/Slot" + std::to_string(first.price.size()))));
+}
+}  // namespace
+
+namespace {
+TEST_F(MainScreenTest, ALockedTabNamesItsLevelAndATapOnItSaysWhatOpensIt) {
+    const StageResourceData& last = Config().StageResources.resources.back();
+    const int level = StageUnlock::FirstManufacture(last, Config().Manufactures)->unlockAtLevel;
+    ASSERT_LT(planet_->currentLevel, level) << "a new game has a tab to wait for";
+    const std::string tab = "UI/Game/Main/StageTabs/Stage" + std::to_string(last.id);
+    Frames(1);
+    EXPECT_EQ(UI::TextOf(Get(tab + "/Label")), Core::Localizator()->Get("cards_info_level") + " " + std::to_string(level));
+    EXPECT_FALSE(UI::IsInteractable(Get(tab))) << "the tab itself stays shut";
+    EXPECT_FALSE(UI::IsShown(Get("UI/Game/Main/Hint")));
+
+    UI::Click(tab);
+    Frames(1);
+    EXPECT_EQ(Page().CurrenTabId(), 1) << "a locked stage does not open";
+    ASSERT_TRUE(UI::IsShown(Get("UI/Game/Main/Hint")));
+    EXPECT_EQ(UI::TextOf(Get("UI/Game/Main/Hint/Text")), LockedTexts::OpensAtLevel(Core::Localizator(), level));
+    Frames(180);
+    EXPECT_FALSE(UI::IsShown(Get("UI/Game/Main/Hint"))) << "the note goes by itself";
+
+    planet_->currentLevel = level;
+    Frames(2);
+    EXPECT_EQ(UI::TextOf(Get(tab + "/Label")), NUtils::FormatMoney(planet_->GetStageResources(last.id)->Value()));
+    EXPECT_FALSE(UI::IsShown(Get(tab + "/LockedTap")));
 }
 }  // namespace
