@@ -24,6 +24,19 @@ void PulseOnce(engine::GameObject& obj, float scale, float halfSeconds) {
     engine::Tween::Scale(obj, scale, halfSeconds).SetLoops(2, engine::LoopType::Yoyo);
 }
 
+void RiseAndFade(engine::GameObject& label, engine::Vec2 from, float rise, float seconds) {
+    engine::Tween::Kill(label);
+    label.rect.SetAnchoredPosition(from);
+    auto* group = label.GetComponent<engine::CanvasGroup>();
+    if (!group) group = &label.AddComponent<engine::CanvasGroup>();
+    group->alpha = 1;
+    group->blocksRaycasts = false;  // passing over a button, it never takes the tap
+    label.SetActive(true);
+    engine::Tween::Move(label, {from.x, from.y - rise}, seconds).SetEase(engine::Ease::OutCubic);
+    // Readable for the first half, gone by the end.
+    engine::Tween::Fade(label, 0, seconds * 0.5f).SetDelay(seconds * 0.5f).OnComplete([&label] { label.SetActive(false); });
+}
+
 bool FlyEffect(const char* pool, engine::GameObject& layer, engine::Vec2 from, engine::Vec2 to, float seconds,
                std::function<void()> landed, float delay, float shrinkSeconds) {
     if (!Core::FindPool(pool)) return false;

@@ -4,6 +4,7 @@
 //   FlyEffect(GameManager::SoftEffect, uiRoot, PixelCentre(box), CounterIconPoint(coins), 0.6f,
 //             [] { ... landed ... });
 //   PulseOnce(label, 1.2f, 0.1f);       // up to 1.2 and back, 0.1 s each way
+//   RiseAndFade(gainLabel, {560, 188}, 90, 0.9f);   // "+20" floats up from the bar
 //
 // The effect is taken from the object pool by name, placed under `layer` at `from`, moved to
 // `to` with an ease-in curve while it shrinks a little, and returned to its pool when it lands
@@ -38,6 +39,10 @@ int FlyExperience(engine::GameObject& layer, engine::Vec2 from, engine::Vec2 to,
 
 // Any pulse still running on the object is cut short first, so pulses never pile up.
 void PulseOnce(engine::GameObject& obj, float scale, float halfSeconds);
+// A gain shown where it happened: `label` (made once by the caller, inactive between uses)
+// appears at the anchored position `from`, rises `rise` units and fades out over `seconds`,
+// then hides. A new rise restarts one still running.
+void RiseAndFade(engine::GameObject& label, engine::Vec2 from, float rise, float seconds);
 
 // The centre of an object as laid out now, in output pixels.
 engine::Vec2 PixelCentre(const engine::GameObject& obj);

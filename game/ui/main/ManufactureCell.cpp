@@ -40,6 +40,11 @@ const std::string* IconOf(GameSettings::IconSet set, int id) {
     return s ? s->Icon(set, id) : nullptr;
 }
 
+// Where the delivered amount starts rising: the cycle bar, right of its own number.
+constexpr engine::Vec2 kDeliveredFrom{740, 188};
+// At most one rise per cell in this many seconds; what lands meanwhile is added up.
+constexpr float kDeliverySpacing = 0.5f;
+
 PlanetSave* CurrentPlanet() {
     PlayerData* p = Core::Player();
     return p && p->Initialized() ? p->PlanetsSave.CurrentPlanet() : nullptr;
@@ -267,6 +272,15 @@ UIManufactureCell& UIManufactureCell::Build(GameObject& parent, std::string name
     c.detailsIcon_ = &di;
     c.detailsMark_ = &mark;
     detailsButton.onClick.Add([&c] { c.OnDetailsButtonClick(); });
+
+    // What a cycle delivered, rising from the cycle bar over everything else in the cell.
+    Text& delivered = Widgets::Label(cell, "Delivered", "", 54, "accent_lime");
+    delivered.bold = true;
+    delivered.raycastTarget = false;
+    delivered.gameObject().rect.SetFixed({0, 0}, {kDeliveredFrom.x, kDeliveredFrom.y}, {420, 72});
+    delivered.gameObject().SetActive(false);
+    c.deliveredObj_ = &delivered.gameObject();
+    c.deliveredText_ = &delivered;
     return c;
 }
 
@@ -274,6 +288,8 @@ void UIManufactureCell::Init(const ManufactureData& data, ManufactureSave& save)
     data_ = &data;
     save_ = &save;
     shownLocked_ = -1;
+    shownCycleEnd_ = 0;
+    delivered_ = BigInt(0);
     if (const std::string* i = IconOf(GameSettings::IconSet::manufactureIcons, data.id)) icon_->sprite = *i;
     else icon_->sprite = "Sprites/Manufactures/m_" + std::to_string(data.id);
     SetText(name_.Get(), shownName_, Loc(data.name));
@@ -440,7 +456,25 @@ void UIManufactureCell::SetText(Text* text, std::string& shown, const std::strin
     text->SetText(value);
 }
 
-void UIManufactureCell::Update(float) { Refresh(); }
+void UIManufactureCell::Update(float dt) {
+    Refresh();
+    ShowDelivery(dt);
+}
+
+void UIManufactureCell::PulseCount() {
+    if (Text* t = experienceText_.Get()) PulseOnce(t->gameObject(), 1.25f, 0.09f);
+}
+
+void UIManufactureCell::ShowDelivery(float dt) {
+    sinceDelivery_ += dt;
+    if (delivered_ <= BigInt(0) || sinceDelivery_ < kDeliverySpacing) return;
+    sinceDelivery_ = 0;
+    NUtils::FormatMoney(delivered_, scratch_);
+    deliveredText_->SetText("+" + scratch_);
+    RiseAndFade(*deliveredObj_.Get(), kDeliveredFrom, 110, 0.9f);
+    OnProductionDelivered.Raise(*this, delivered_);
+    delivered_ = BigInt(0);
+}
 
 void UIManufactureCell::Refresh() {
     PlanetSave* planet = CurrentPlanet();
@@ -450,6 +484,7 @@ void UIManufactureCell::Refresh() {
     // rather than keep a pointer into the old planet.
     ManufactureSave* current = planet->GetManufacture(data_->id);
     if (!current) return;
+    if (current != save_) shownCycleEnd_ = 0;
     save_ = current;
     const ManufactureData& d = *data_;
     ManufactureSave& s = *save_;
@@ -472,8 +507,13 @@ void UIManufactureCell::Refresh() {
         int64_t left = s.productCreationEndTime > now ? (s.productCreationEndTime - now + 9'999'999) / 10'000'000 : 0;
         SetText(time_.Get(), shownTime_, fmt::format("{} {}", left, Loc("infection_acceleration_seconds")));
     }
-    // 3. One cycle's yield.
-    NUtils::FormatMoney(ManufacturePurchase::CycleYield(d, s, *planet), scratch_);
+    // 3. One cycle's yield. A cycle whose end has passed and was replaced (automation) or
+    // stopped has just delivered it.
+    BigInt yield = ManufacturePurchase::CycleYield(d, s, *planet);
+    if (shownCycleEnd_ != 0 && s.productCreationEndTime != shownCycleEnd_ && shownCycleEnd_ <= now)
+        delivered_ += yield;
+    shownCycleEnd_ = s.productCreationEndTime;
+    NUtils::FormatMoney(yield, scratch_);
     SetText(resourcesText_.Get(), shownYield_, "+" + scratch_);
     // 4. Count and experience progress; locked looks.
     experienceBar_->SetActive(!locked);

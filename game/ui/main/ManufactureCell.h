@@ -85,6 +85,11 @@ public:
     engine::Vec2 GetManufactureDetailButtonPoint() const;
 
     engine::Event<UIManufactureCell&> OnBuyManufacture, OnStartProducingResources, OnGatherExperience, OnDetailsClicked;
+    // Production landed (at most twice a second per cell, the amounts added up meanwhile):
+    // the amount rises from the cell, and the page pulses the counter of the product.
+    engine::Event<UIManufactureCell&, const BigInt&> OnProductionDelivered;
+    // The count swells once (units of this manufacture were delivered by the one above).
+    void PulseCount();
 
     // Where flying experience lands (the top panel's counter); none: no flight.
     engine::Handle<engine::GameObject> expTarget;
@@ -96,6 +101,7 @@ protected:
 
 private:
     void Refresh();
+    void ShowDelivery(float dt);
     // The locked panel's bar: what is held of the first part of the unlock price.
     void RefreshLockedProgress(const PlanetSave& planet);
     void SetText(engine::Text* text, std::string& shown, const std::string& value);
@@ -133,6 +139,13 @@ private:
     // The lock as last shown (-1: not yet): opening is celebrated once, when it happens.
     int shownLocked_ = -1;
     int shownUpgrade_ = -1;
+    // The end of the cycle last seen (0: none ran), what was delivered since the last rise,
+    // and the seconds since that rise.
+    int64_t shownCycleEnd_ = 0;
+    BigInt delivered_;
+    float sinceDelivery_ = 1;
+    engine::Handle<engine::GameObject> deliveredObj_;
+    engine::Handle<engine::Text> deliveredText_;
 };
 
 }  // namespace zaridid

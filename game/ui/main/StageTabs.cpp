@@ -20,6 +20,7 @@
 #include "game/ui/FlyEffect.h"
 #include "game/ui/Widgets.h"
 #include "game/ui/main/LockedTexts.h"
+#include "game/ui/popups/PopupText.h"
 
 namespace zaridid {
 
@@ -224,7 +225,10 @@ UIGameMiddlePanelController& UIGameMiddlePanelController::Build(GameObject& pare
     hint.rect.anchorMax = {1, 0};
     hint.rect.offsetMin = {60, kToolbarTop + 6};
     hint.rect.offsetMax = {-60, kToolbarTop + 126};
+    // Only a note: taps go through to the quantity button under it.
+    hint.GetComponent<engine::Image>()->raycastTarget = false;
     Text& hintText = Widgets::Label(hint, "Text", "", 46, "accent_amber");
+    hintText.raycastTarget = false;
     hintText.bold = true;
     hintText.autoSize = true;
     hintText.minFontSize = 28;
@@ -246,6 +250,7 @@ UIGameMiddlePanelController& UIGameMiddlePanelController::Build(GameObject& pare
     c.lockPanel_ = &lock;
     c.stageTitle_ = &title;
     c.hint_ = &hint;
+    lock.OnOpenResourceButtonClick.Add([&c] { c.CelebrateOpenedStage(); });
     c.hintText_ = &hintText;
     // Drawn over the toolbar and the lists.
     hint.SetSiblingIndex(win.Children().size() - 1);
@@ -312,6 +317,7 @@ bool UIGameMiddlePanelController::TryBuildStages() {
             UIManufactureCell& cell = UIManufactureCell::Build(*list.content, "Cell_" + std::to_string(++index), choice);
             cell.expTarget = expTarget;
             cell.fxLayer = fxLayer;
+            cell.OnProductionDelivered.Add([this](UIManufactureCell& c, const BigInt&) { PulseCounterOf(c); });
             page.cells.emplace_back(&cell);
             page.ids.push_back(manufactureId);
         }
@@ -407,6 +413,27 @@ engine::Vec2 UIGameMiddlePanelController::GetPointToTab(int index, engine::Vec2 
 engine::Vec2 ResourceLockPanel::GetPointButton(engine::Vec2 edge, float multiplier) const {
     const engine::Button* open = open_.Get();
     return open ? Widgets::EdgePoint(open->gameObject(), edge, multiplier) : engine::Vec2{};
+}
+
+void UIGameMiddlePanelController::CelebrateOpenedStage() {
+    UIStageTab* tab = GetTab(_currentStageId);
+    if (!tab || !tab->stageResourceData) return;
+    PulseOnce(tab->gameObject(), 1.12f, 0.12f);
+    ShowHint(popups::FormatFirst(Loc("stage_opened_hint"), Loc(tab->stageResourceData->name)));
+}
+
+void UIGameMiddlePanelController::PulseCounterOf(const UIManufactureCell& cell) {
+    const ManufactureData* data = cell.Data();
+    if (!data || data->products.empty()) return;
+    const ProductIncome& product = data->products.front();
+    if (product.type == ProductType::StageResource) {
+        if (UIStageTab* tab = GetTab(product.productId))
+            if (Text* count = tab->countText.Get()) PulseOnce(count->gameObject(), 1.3f, 0.09f);
+        return;
+    }
+    for (StagePage& stage : stages_)
+        for (auto& h : stage.cells)
+            if (h && h->Data() && h->Data()->id == product.productId) h->PulseCount();
 }
 
 UIStageTab* UIGameMiddlePanelController::GetTab(int stageId) const {

@@ -115,6 +115,10 @@ private:
     void OpenStage(int stageId);
     void LayoutTabs();
     void RefreshLockPanel();
+    // The lock panel opened the current stage: its tab swells and the note names it.
+    void CelebrateOpenedStage();
+    // A cell's production landed: the counter of what it makes swells once.
+    void PulseCounterOf(const UIManufactureCell& cell);
 
     int _currentStageId = 1;
     bool firstTabOnly_ = false;

@@ -14,6 +14,7 @@
 #include "game/model/PlayerData.h"
 #include "game/ui/Palette.h"
 #include "game/ui/UICore.h"
+#include "game/ui/FlyEffect.h"
 #include "game/ui/Widgets.h"
 #include "game/ui/main/LockedTexts.h"
 
@@ -25,6 +26,8 @@ namespace {
 
 constexpr int kStageCount = 5;
 constexpr float kCellHeight = 330;
+// Where a purchase's added income starts rising: over the income line.
+constexpr engine::Vec2 kRaisedFrom{800, 135};
 
 // The English text stands in while no table is loaded (tools, tests, a failed load).
 std::string Loc(const std::string& key) {
@@ -142,9 +145,17 @@ void UISoftUpgradeCell::Refresh() {
 SoftUpgradeResult UISoftUpgradeCell::Buy() {
     PlayerData* player = Core::Player();
     if (!Bound() || !player || !CurrentPlanet()) return SoftUpgradeResult::NotEnough;
+    SoftUpgradeOffer before = SoftUpgrades::Describe(*data_, *save_, *CurrentPlanet());
     SoftUpgradeResult r = SoftUpgrades::Buy(*player, *data_, *save_);
     if (r == SoftUpgradeResult::Bought) {
         Refresh();
+        // The new level is felt: the name swells and what it adds rises from the income.
+        PulseOnce(name->gameObject(), 1.1f, 0.1f);
+        if (raisedText) {
+            raisedText->SetText(PerSecondText(Loc("format_income_per_sec"), NUtils::FormatMoney(before.addedIncome),
+                                              raisedText->fontSize));
+            RiseAndFade(raisedText->gameObject(), kRaisedFrom, 120, 1.0f);
+        }
         OnButtonClicked.Raise();
     }
     return r;
@@ -262,6 +273,14 @@ UISoftUpgrades& BuildSoftUpgradesPage(GameObject& parent) {
         cell.lockedText->maxFontSize = 40;
         cell.lockedText->gameObject().rect.Stretch(260, 100, 40, 30);
         cell.lockedText->gameObject().SetActive(false);
+
+        cell.raisedText = &Widgets::Label(obj, "Raised", "", 56, "accent_lime");
+        cell.raisedText->bold = true;
+        cell.raisedText->raycastTarget = false;
+        cell.raisedText->gameObject().rect.SetFixed({0, 0}, kRaisedFrom, {460, 80});
+        cell.raisedText->gameObject().SetActive(false);
+        // The page's income swells with it.
+        cell.OnButtonClicked.Add([&perSecond] { PulseOnce(perSecond.gameObject(), 1.15f, 0.1f); });
         cells.push_back(&cell);
     }
 

@@ -19,6 +19,7 @@
 //     …/Cell<id>/Goal                         progress towards the price (hidden when affordable)
 //     …/Cell<id>/Goal/Caption                 "{held} / {price}"
 //     …/Cell<id>/Buy                          "exchange_btn" with the price (shown when affordable)
+//     …/Cell<id>/Raised                       what a purchase added per second, rising (shown briefly)
 //     …/Cell<id>/Locked                       what opens a stage not open yet (in place of the
 //                                             income, the goal and the button)
 // A cell whose stage has no configuration or save on the current planet is hidden. Texts
@@ -67,6 +68,8 @@ public:
     engine::Button* button = nullptr;
     engine::Text* buttonText = nullptr;
     engine::Text* lockedText = nullptr;
+    // "+{added}/sec" rising from the income after a purchase.
+    engine::Text* raisedText = nullptr;
 
     void Refresh();
 

@@ -27,7 +27,10 @@
 #include "game/ui/UICore.h"
 #include "game/startup/PoolController.h"
 #include "game/rules/economy/OfflineIncome.h"
+#include "game/model/CardSave.h"
+#include "game/rules/economy/ManufacturePurchase.h"
 #include "game/ui/main/LockedTexts.h"
+#include "game/ui/popups/PopupText.h"
 #include "game/ui/main/StageTabs.h"
 #include "game/ui/moneybox/UIMoneyBox.h"
 #include "game/ui/FlyEffect.h"
@@ -456,5 +459,70 @@ TEST_F(MainScreenTest, ALockedTabNamesItsLevelAndATapOnItSaysWhatOpensIt) {
     Frames(2);
     EXPECT_EQ(UI::TextOf(Get(tab + "/Label")), NUtils::FormatMoney(planet_->GetStageResources(last.id)->Value()));
     EXPECT_FALSE(UI::IsShown(Get(tab + "/LockedTap")));
+}
+}  // namespace
+
+namespace {
+TEST_F(MainScreenTest, LandedProductionRisesFromTheCellAtMostTwiceASecond) {
+    const ManufactureData& first = FirstOf(1);
+    ASSERT_EQ(first.products.front().type, ProductType::StageResource);
+    ManufactureSave& save = *planet_->GetManufacture(first.id);
+    UIManufactureCell& cell = *Page().GetManufactureCell(1, first.id);
+    std::vector<BigInt> rises;
+    cell.OnProductionDelivered.Add([&](UIManufactureCell&, const BigInt& amount) { rises.push_back(amount); });
+    const std::string delivered = std::string(kCell1) + "/Delivered";
+    engine::GameObject& counter = Get("UI/Game/Main/StageTabs/Stage" + std::to_string(first.products.front().productId) + "/Label");
+    const BigInt yield = ManufacturePurchase::CycleYield(first, save, *planet_);
+
+    // One cycle by hand: one rise of its yield, and the stage's counter swells.
+    Click(std::string(kCell1) + "/Produce");
+    float swell = 1;
+    for (int i = 0; i < 80 && rises.empty(); ++i) Frames(1);
+    ASSERT_EQ(rises.size(), 1u);
+    EXPECT_EQ(rises[0], yield);
+    EXPECT_TRUE(UI::IsShown(Get(delivered)));
+    EXPECT_EQ(UI::TextOf(Get(delivered)), "+" + NUtils::FormatMoney(yield));
+    for (int i = 0; i < 10; ++i, Frames(1)) swell = std::max(swell, counter.rect.scale.x);
+    EXPECT_GT(swell, 1.0f);
+    Frames(60);
+    EXPECT_FALSE(UI::IsShown(Get(delivered))) << "the rise fades away";
+    EXPECT_EQ(rises.size(), 1u) << "a stopped cycle delivers once";
+
+    // Automated at eight cycles a second: what lands is added up into a rise every half second.
+    const CardData* card = first.cards.Get(CardUpgradeType::Automatization);
+    ASSERT_NE(card, nullptr);
+    CardSave& cs = *planet_->GetCardSaveById(card->id);
+    cs._value = 1;
+    cs.currentLevel = 2;  // ×8
+    Frames(2);
+    rises.clear();
+    const BigInt before = planet_->GetStageResources(1)->Value();
+    Frames(180);
+    EXPECT_GE(rises.size(), 5u);
+    EXPECT_LE(rises.size(), 7u) << "at most one rise per half second";
+    BigInt shown(0);
+    for (const BigInt& r : rises) shown += r;
+    const BigInt gained = planet_->GetStageResources(1)->Value() - before;
+    EXPECT_LE(shown, gained);
+    EXPECT_LE(gained - shown, yield * BigInt(8)) << "only the last half second can be still to show";
+}
+}  // namespace
+
+namespace {
+TEST_F(MainScreenTest, OpeningAStageNamesItUnderTheTabs) {
+    const StageResourceData& stage2 = *Config().StageResources.GetStageResourceById(2);
+    planet_->currentLevel = std::max(planet_->currentLevel, StageUnlock::FirstManufacture(stage2, Config().Manufactures)->unlockAtLevel);
+    const InGamePrice& price = *StageUnlock::UnlockPrice(stage2, Config().Manufactures);
+    planet_->GetProduct(price.resourceId, price.type)->SetValue(price.value);
+    Frames(2);
+    Click("UI/Game/Main/StageTabs/Stage2");
+    EXPECT_FALSE(UI::IsShown(Get("UI/Game/Main/Hint"))) << "choosing a stage says nothing";
+    Frames(1);
+    Click("UI/Game/Main/LockPanel/Open");
+    ASSERT_TRUE(UI::IsShown(Get("UI/Game/Main/Hint")));
+    const Localization& text = *Core::Localizator();
+    EXPECT_EQ(UI::TextOf(Get("UI/Game/Main/Hint/Text")),
+              popups::FormatFirst(text.Get("stage_opened_hint"), text.Get(stage2.name)));
+    EXPECT_TRUE(UI::IsReachable(Get("UI/Game/Main/Quantity"))) << "the note takes no taps";
 }
 }  // namespace

@@ -1,6 +1,8 @@
 // The soft upgrades page driven as a player would: read the cells, buy by tapping.
 #include <gtest/gtest.h>
 
+#include "game/startup/Core.h"
+#include "game/ui/main/LockedTexts.h"
 #include "game/ui/upgrades/UISoftUpgrades.h"
 #include "tests/support/EconomyUiFixture.h"
 
@@ -85,3 +87,33 @@ TEST(PerSecondTextTest, SizeTagCarriesTheScaledFontSize) {
 }
 
 }  // namespace
+
+TEST_F(UISoftUpgradesTest, AStageNotOpenSaysWhatOpensItInPlaceOfItsIncome) {
+    Page();
+    const char* cell = "UI/SoftUpgrades/List/Content/Cell2";
+    ASSERT_TRUE(Stage(2).isLocked) << "the fixture's second stage starts locked";
+    const std::string why = LockedTexts::Stage(Core::Localizator(), *data_->StageResources.GetStageResourceById(2), *data_, planet());
+    ASSERT_FALSE(why.empty());
+    EXPECT_TRUE(Shown("UI/SoftUpgrades/List/Content/Cell2/Locked"));
+    EXPECT_EQ(Text("UI/SoftUpgrades/List/Content/Cell2/Locked"), why);
+    for (const char* part : {"Income", "IncomeChange", "Goal", "Buy"})
+        EXPECT_FALSE(Shown((std::string(cell) + "/" + part).c_str())) << part;
+
+    Stage(2).UnlockStageResource();
+    Frames(1);
+    EXPECT_FALSE(Shown("UI/SoftUpgrades/List/Content/Cell2/Locked"));
+    for (const char* part : {"Income", "IncomeChange", "Goal"})
+        EXPECT_TRUE(Shown((std::string(cell) + "/" + part).c_str())) << part;
+}
+
+TEST_F(UISoftUpgradesTest, ABoughtLevelRisesWhatItAddsFromTheRow) {
+    Page();
+    EXPECT_FALSE(Shown("UI/SoftUpgrades/List/Content/Cell1/Raised"));
+    Stage(1).SetValue(BigInt(5200));
+    Frames(1);
+    ASSERT_TRUE(engine::UIDriver::Click("UI/SoftUpgrades/List/Content/Cell1/Buy"));
+    EXPECT_TRUE(Shown("UI/SoftUpgrades/List/Content/Cell1/Raised"));
+    EXPECT_EQ(Text("UI/SoftUpgrades/List/Content/Cell1/Raised"), "+3/<size=43.68>sec</size>");
+    Frames(90);
+    EXPECT_FALSE(Shown("UI/SoftUpgrades/List/Content/Cell1/Raised"));
+}
