@@ -461,6 +461,13 @@ void UIManufactureCell::Update(float dt) {
     ShowDelivery(dt);
 }
 
+void UIManufactureCell::OnDisable() {
+    if (GameObject* d = deliveredObj_.Get()) {
+        engine::Tween::Kill(*d);
+        d->SetActive(false);
+    }
+}
+
 void UIManufactureCell::PulseCount() {
     if (Text* t = experienceText_.Get()) PulseOnce(t->gameObject(), 1.25f, 0.09f);
 }

@@ -5,12 +5,15 @@
 //   cell.Init(data, save);          // again whenever the middle panel is shown
 //   cell.OnBuyManufacture.Add([](UIManufactureCell& c) { ... });   // the tutorial listens
 //
-// Children (paths below the cell): IconFrame/Icon, LockIcon, Name, Time, Experience (the count bar,
-// caption "Caption"), Resources (the cycle bar, caption "Caption"), Animated, Produce,
-// CollectXp (caption "Label"), Buy (caption "Label"; Price/Slot<i>/Icon, Text: part i of the price), Locked (Icon,
-// Required, Open, Progress: what is held of the unlock price), Details (the round "i" over the icon's corner: Icon, and UpgradeMark while
-// the manufacture's Automatization card has the copies for its next level). The cell reads the model every frame and writes a text only when the
-// value it shows changes; the rules live in ManufacturePurchase.
+// Children (paths below the cell): IconFrame/Icon, LockIcon, Name, Time, Experience (the count
+// bar, caption "Caption"), Resources (the cycle bar, caption "Caption"), Animated, Produce,
+// CollectXp (caption "Label"), Buy (caption "Label", and Price/Slot<i> with Icon and Text: part
+// i of the price of the count the caption names, green when its balance covers it, red when
+// not), Locked (Icon, Required, Open, Progress: what is held of the unlock price), Details (the
+// round "i" over the icon's corner: Icon, and UpgradeMark while the manufacture's
+// Automatization card has the copies for its next level), Delivered (what landed, rising from
+// the cycle bar). The cell reads the model every frame and writes a text only when the value it
+// shows changes; the rules live in ManufacturePurchase.
 #pragma once
 
 #include <array>
@@ -98,6 +101,8 @@ public:
 
 protected:
     void Update(float dt) override;
+    // A rise cut off by a hidden page is not finished when the page comes back.
+    void OnDisable() override;
 
 private:
     void Refresh();

@@ -467,6 +467,12 @@ void UIGameMiddlePanelController::ShowHint(const std::string& text) {
     hintLeft_ = 2.5f;
 }
 
+void UIGameMiddlePanelController::OnDisable() {
+    UIBase::OnDisable();
+    hintLeft_ = 0;
+    if (GameObject* hint = hint_.Get()) hint->SetActive(false);
+}
+
 void UIGameMiddlePanelController::Update(float dt) {
     if (hintLeft_ > 0 && (hintLeft_ -= dt) <= 0)
         if (GameObject* hint = hint_.Get()) hint->SetActive(false);

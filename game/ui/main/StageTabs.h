@@ -101,6 +101,8 @@ public:
 
 protected:
     void Update(float dt) override;
+    // A note cut off by a hidden page is not shown again when the page comes back.
+    void OnDisable() override;
 
 private:
     struct StagePage {

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Tween.h"
 #include "fmt/format.h"
 #include "game/config/GameData.h"
 #include "game/startup/Core.h"
@@ -159,6 +160,12 @@ SoftUpgradeResult UISoftUpgradeCell::Buy() {
         OnButtonClicked.Raise();
     }
     return r;
+}
+
+void UISoftUpgradeCell::OnDisable() {
+    if (!raisedText) return;
+    engine::Tween::Kill(raisedText->gameObject());
+    raisedText->gameObject().SetActive(false);
 }
 
 engine::Vec2 UISoftUpgradeCell::GetButtonPoint() const {

@@ -75,6 +75,8 @@ public:
 
 protected:
     void Update(float dt) override { Refresh(); }
+    // A rise cut off by a hidden page is not finished when the page comes back.
+    void OnDisable() override;
 
 private:
     const StageResourceData* data_ = nullptr;
