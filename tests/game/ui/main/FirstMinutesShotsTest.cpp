@@ -8,12 +8,13 @@
 //   stage-opened    a moment after stage 2 is opened
 //   exchange-raised a moment after an exchange level is bought
 //   locked-tab      a tap on a stage tab that opens at a later level
-//   locked-upgrades the upgrade rows of stages not open yet
+//   locked-upgrades the upgrade rows of stages not open yet (the list at its end)
 // Only cheap checks that each picture shows what it is meant to; no pixel is compared.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIDriver.h"
 #include "game/config/GameData.h"
 #include "game/model/PlayerData.h"
@@ -96,6 +97,9 @@ protected:
         Shot("exchange-raised", 12);
 
         // The stages that are not open yet: their upgrade rows, and a tap on a later tab.
+        Frames(60);
+        if (auto* list = UI::Find("UI/Game/UpgradesPage/SoftUpgrades/List"))
+            if (auto* scroll = list->GetComponent<engine::ScrollRect>()) scroll->SetNormalizedPosition({0, 1});
         Shot("locked-upgrades", 5);
         ASSERT_TRUE(Tabs().Select("Main"));
         Page().SelectStage(1);
