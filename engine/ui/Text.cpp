@@ -12,6 +12,11 @@ TextLanguage& DefaultLanguageSlot() {
     return language;
 }
 
+float& TextScaleSlot() {
+    static float scale = 1;
+    return scale;
+}
+
 int ToPixels(float units, float scale) { return std::max(1, int(std::lround(units * scale))); }
 
 // Whole pixels: a text texture drawn between pixels would be resampled and blur.
@@ -23,27 +28,35 @@ float Place(float start, float room, float used, int where) {
 
 void Text::SetDefaultLanguage(TextLanguage language) { DefaultLanguageSlot() = language; }
 TextLanguage Text::DefaultLanguage() { return DefaultLanguageSlot(); }
+void Text::SetTextScale(float scale) { TextScaleSlot() = std::max(1.0f, scale); }
+float Text::TextScale() { return TextScaleSlot(); }
 
 Text::LayoutKey Text::KeyFor(const Rect& rect, float scale, uint32_t generation) const {
     LayoutKey k;
     k.pixelSize = ToPixels(fontSize, scale);
+    const float grow = TextScale();
     if (autoSize) {
-        k.maxPixelSize = ToPixels(maxFontSize > 0 ? maxFontSize : fontSize, scale);
+        k.maxPixelSize = ToPixels((maxFontSize > 0 ? maxFontSize : fontSize) * grow, scale);
         k.minPixelSize = std::min(ToPixels(minFontSize, scale), k.maxPixelSize);
+    } else if (grow > 1) {
+        // Larger where it fits, else the largest size that does, down to the normal one.
+        k.maxPixelSize = ToPixels(fontSize * grow, scale);
+        k.minPixelSize = k.pixelSize;
     }
+    const bool sizes = autoSize || grow > 1;
     // Only what the layout reads is part of the key, so a label that merely overflows
     // is not laid out again while its rectangle animates.
     const bool cuts = overflow == TextOverflow::Truncate || overflow == TextOverflow::Ellipsis;
-    if (wrap || autoSize || overflow == TextOverflow::Ellipsis)
+    if (wrap || sizes || overflow == TextOverflow::Ellipsis)
         k.maxWidth = std::max(1, int(std::floor(rect.w + 0.01f)));
-    if (autoSize || cuts) k.maxHeight = std::max(1, int(std::floor(rect.h + 0.01f)));
+    if (sizes || cuts) k.maxHeight = std::max(1, int(std::floor(rect.h + 0.01f)));
     k.generation = generation;
     k.fontSize = fontSize;
     k.lineSpacing = lineSpacing;
     k.bold = bold;
     k.wrap = wrap;
     k.richText = richText;
-    k.autoSize = autoSize;
+    k.autoSize = sizes;
     k.language = language.value_or(DefaultLanguage());
     k.overflow = overflow;
     k.alignment = alignment;

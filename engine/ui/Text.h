@@ -12,6 +12,10 @@
 // layout; moving, fading and tinting change neither. SetText with the same text does
 // nothing, so counters may set their text every frame.
 //
+// Text::SetTextScale (the player's large-text setting) lets every label grow up to that factor
+// where its rectangle has the room: a label that would not fit larger keeps the largest size
+// that fits, never less than its normal size, so a layout that holds at normal size holds.
+//
 // Han characters take the shapes of the current language: Text::SetDefaultLanguage is
 // called by the localization service, or `language` overrides it for one label.
 #pragma once
@@ -49,6 +53,10 @@ public:
             dirty_ = true;
         }
     }
+
+    // At least 1; 1 is the normal size.
+    static void SetTextScale(float scale);
+    static float TextScale();
 
     static void SetDefaultLanguage(TextLanguage language);
     static TextLanguage DefaultLanguage();

@@ -8,6 +8,34 @@ namespace zaridid {
 namespace {
 
 std::atomic<char> gDecimalSeparator{'.'};
+std::atomic<MoneyNotation> gNotation{MoneyNotation::Short};
+
+// "1.23e45" and "12.3e45": three leading digits, `whole` of them before the separator.
+void FormatExponent(int64_t lead, int whole, int exponent, std::string& out) {
+    // A sign, three digits, the separator, "e" and at most ten digits of exponent.
+    char text[32];
+    int len = 0;
+    if (lead < 0) text[len++] = '-';
+    const uint64_t magnitude = static_cast<uint64_t>(lead < 0 ? -lead : lead);
+    const char digits[3] = {static_cast<char>('0' + magnitude / 100), static_cast<char>('0' + magnitude / 10 % 10),
+                            static_cast<char>('0' + magnitude % 10)};
+    for (int i = 0; i < whole; ++i) text[len++] = digits[i];
+    int last = 2;
+    while (last >= whole && digits[last] == '0') --last;
+    if (last >= whole) {
+        text[len++] = NUtils::DecimalSeparator();
+        for (int i = whole; i <= last; ++i) text[len++] = digits[i];
+    }
+    text[len++] = 'e';
+    char exp[12];
+    int n = 0;
+    do {
+        exp[n++] = static_cast<char>('0' + exponent % 10);
+        exponent /= 10;
+    } while (exponent > 0);
+    while (n > 0) text[len++] = exp[--n];
+    out.assign(text, static_cast<size_t>(len));
+}
 
 std::array<BigInt, 19> PowersOfTen(uint32_t first) {
     std::array<BigInt, 19> table;
@@ -31,6 +59,10 @@ void NUtils::SetDecimalSeparator(char separator) noexcept {
     gDecimalSeparator.store(separator, std::memory_order_relaxed);
 }
 
+void NUtils::SetNotation(MoneyNotation notation) noexcept { gNotation.store(notation, std::memory_order_relaxed); }
+
+MoneyNotation NUtils::Notation() noexcept { return gNotation.load(std::memory_order_relaxed); }
+
 char NUtils::DecimalSeparator() noexcept { return gDecimalSeparator.load(std::memory_order_relaxed); }
 
 std::string NUtils::FormatMoney(const BigInt& number) {
@@ -44,6 +76,11 @@ void NUtils::FormatMoney(const BigInt& number, std::string& out) {
     const int digits = number.NumeberOfDigits();
     if (digits <= 3) {
         number.AppendTo(out);
+        return;
+    }
+    if (const MoneyNotation notation = Notation(); notation != MoneyNotation::Short) {
+        const int exponent = notation == MoneyNotation::Scientific ? digits - 1 : (digits - 1) / 3 * 3;
+        FormatExponent(number.FirstDigits(3), digits - exponent, exponent, out);
         return;
     }
     const int rest = digits % 3;

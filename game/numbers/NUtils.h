@@ -7,6 +7,11 @@
 // for every visible amount every frame; the buffer overload does not allocate once
 // the caller's string has been used.
 //
+// The player may pick another notation for every amount at once (SetNotation, a process-wide
+// setting kept by the device's settings): scientific, 1.23e45, or engineering, 12.3e45 with
+// the exponent a multiple of three. Both also show three significant digits, cut, with
+// trailing zeros of the fraction left out; amounts below 1000 read the same in all three.
+//
 // The decimal separator follows the current language; the localization service sets
 // it with SetDecimalSeparator. This module does not parse the notation back, and it
 // does not translate the suffixes.
@@ -19,6 +24,8 @@
 #include "game/numbers/BigInt.h"
 
 namespace zaridid {
+
+enum class MoneyNotation { Short = 0, Scientific = 1, Engineering = 2 };
 
 class NUtils {
 public:
@@ -35,6 +42,9 @@ public:
     static std::string FormatMoney(const BigInt& number);
     // Writes into `out`, replacing its contents; reuse one string per counter.
     static void FormatMoney(const BigInt& number, std::string& out);
+
+    static void SetNotation(MoneyNotation notation) noexcept;
+    static MoneyNotation Notation() noexcept;
 
     static void SetDecimalSeparator(char separator) noexcept;
     static char DecimalSeparator() noexcept;

@@ -31,6 +31,9 @@
 #include "game/ui/rewards/UIRewardPopup.h"
 #include "game/ui/popups/UINotEnoughMoney.h"
 #include "game/ui/popups/UIResourceExchangePopup.h"
+#include "game/ui/settings/UIReset.h"
+#include "game/ui/settings/UISaveTransfer.h"
+#include "game/ui/settings/UISettings.h"
 #include "game/ui/settings/UISettingsPopup.h"
 #include "game/ui/store/UIEventOfferPopup.h"
 #include "game/ui/store/UIStore.h"
@@ -79,6 +82,9 @@ void BuildPreload(engine::Scene& scene) {
     // The popups the screens open; each starts hidden and binds to its UICore field. Later
     // ones draw over earlier ones: the reward popup over the level-up and details windows.
     UISettingsPopup::Build(ui);
+    UISettings::Build(ui);
+    UISaveTransfer::Build(ui);
+    UIReset::Build(ui);
     UIResourceExchangePopup::Build(ui);
     UIRewardedResourcesPopup::Build(ui, &video);
     UINextLevelWindow::Build(ui);

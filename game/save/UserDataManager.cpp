@@ -374,6 +374,81 @@ UserDataManager::LoadResult UserDataManager::LoadDataFromFile(const std::string&
     }
 }
 
+std::string UserDataManager::ExportText() const {
+    PlayerData* player = Player();
+    if (!player || !player->Initialized()) return {};
+    return SaveDocument::Write(*player);
+}
+
+std::string UserDataManager::ExportToFile(std::string* error) {
+    const std::string text = ExportText();
+    const std::string path = engine::DataFolder::File(ExportFileName);
+    if (text.empty() || path.empty()) {
+        if (error) *error = text.empty() ? "there is no game to export" : "there is no data folder";
+        return {};
+    }
+    if (!Files::WriteAtomic(path, text, error)) return {};
+    Log::Info("[!!!] the save was exported to {}", path);
+    return path;
+}
+
+bool UserDataManager::ImportText(const std::string& text, std::string* error) {
+    PlayerData* player = Player();
+    if (!player || !player->Initialized()) {
+        if (error) *error = "there is no game to import into";
+        return false;
+    }
+    if (text.size() > SaveDocument::kMaxBytes) {
+        if (error) *error = "the text is larger than any save";
+        return false;
+    }
+    std::unique_ptr<PlayerData> loaded;
+    try {
+        loaded = std::make_unique<PlayerData>(&player->Context());
+        SaveDocument::Read(text, *loaded, "the imported text");
+        PlayerDataMergeTool::MergeSaves(*loaded);
+        // A load would start a new game over a save this old; an import has nothing to gain.
+        if (loaded->GlobalVersion < PlayerData::GLOBAL_VERSION_VALUE)
+            throw std::runtime_error(fmt::format("the save's version {} is no longer supported", loaded->GlobalVersion));
+        RepairFromConfiguration(*loaded);
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+        Log::Warning("[!!!] the imported save was refused: {}", e.what());
+        return false;
+    }
+    // Taking it over may still fail half-way: the progress as it was is put back then.
+    const std::string before = SaveDocument::Write(*player);
+    try {
+        player->CopyPlayerFrom(*loaded);
+        if (PlanetSave* planet = player->PlanetsSave.CurrentPlanet()) planet->UpdateGameVersion();
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+        Log::Error("[!!!] the imported save could not be taken over: {}", e.what());
+        auto again = std::make_unique<PlayerData>(&player->Context());
+        SaveDocument::Read(before, *again, "the progress before the import");
+        player->CopyPlayerFrom(*again);
+        return false;
+    }
+    Log::Info("[!!!] a save was imported");
+    SaveLocal();
+    return true;
+}
+
+UserDataManager::ImportResult UserDataManager::ImportFromFile(std::string* error) {
+    const std::string path = engine::DataFolder::File(ImportFileName);
+    if (path.empty()) {
+        if (error) *error = "there is no data folder";
+        return ImportResult::Missing;
+    }
+    Files::ReadResult read = Files::Read(path, SaveDocument::kMaxBytes);
+    if (read.status == Files::ReadResult::Status::Missing) return ImportResult::Missing;
+    if (!read.ok()) {
+        if (error) *error = read.error;
+        return ImportResult::Refused;
+    }
+    return ImportText(read.text, error) ? ImportResult::Imported : ImportResult::Refused;
+}
+
 void UserDataManager::LoadLocal() {
     loaded_ = true;
     refusal_.clear();

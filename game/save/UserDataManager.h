@@ -16,6 +16,13 @@
 // The component saves every 10 s of real time, on pause, resume and quit, while the player
 // data is initialised; the money rules save at once after a change of hard money. Without
 // a data folder (tests, tools) progress lives in memory only and nothing is written.
+//
+// The player may take the save along as text: ExportText is the save as the save file holds
+// it (ExportToFile also writes it to P/save-export.txt). ImportText takes such a text back
+// through every check a loaded save goes through (the document, migration, repair, the
+// version); a text that fails any of them, or a save too old to be played, is refused with
+// the reason and changes nothing; an accepted one becomes the progress and is saved at once.
+// ImportFromFile reads P/save-import.txt.
 #pragma once
 
 #include <functional>
@@ -65,6 +72,16 @@ public:
     // The reset of progress removes the save. Until the reset's own SaveLocal, the periodic,
     // pause and quit saves wait, so that the old progress is not written back meanwhile.
     void DeleteSaveFile();
+
+    static constexpr const char* ExportFileName = "save-export.txt";
+    static constexpr const char* ImportFileName = "save-import.txt";
+    enum class ImportResult { Imported, Missing, Refused };
+    // Empty while the player data is not initialised.
+    std::string ExportText() const;
+    // The export written to P/ExportFileName; its path, empty (with `error`) when not written.
+    std::string ExportToFile(std::string* error);
+    bool ImportText(const std::string& text, std::string* error);
+    ImportResult ImportFromFile(std::string* error);
 
     bool Loaded() const { return loaded_; }
     bool LastSaveSucceeded() const { return lastSaveOk_; }

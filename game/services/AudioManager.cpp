@@ -1,19 +1,20 @@
 #include "game/services/AudioManager.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Input.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Button.h"
 #include "game/config/GameSettings.h"
+#include "game/services/LocalSettings.h"
 
 namespace zaridid {
 
 namespace {
-void SetGroupVolume(engine::AudioGroup group, bool mute) {
-    if (engine::Engine::Exists())
-        if (auto* mixer = engine::Engine::Get().Audio()) mixer->SetVolume(group, mute ? 0.0f : 1.0f);
-}
+engine::AudioMixer* Mixer() { return engine::Engine::Exists() ? engine::Engine::Get().Audio() : nullptr; }
 
 // One of the clips, or nothing when the list is empty.
 const std::string* PickOne(const std::vector<std::string>& clips) {
@@ -22,38 +23,120 @@ const std::string* PickOne(const std::vector<std::string>& clips) {
 }
 }  // namespace
 
-void AudioManager::Init(const GameSettings* settings) {
+void AudioManager::Init(const GameSettings* settings, LocalSettings* local) {
     settings_ = settings;
+    if (local_ && localToken_) local_->onSettingsChanged.Remove(localToken_);
+    local_ = local;
+    localToken_ = local ? local->onSettingsChanged.Add([this] { ApplySettings(); }) : 0;
+    themeSource.loop = true;
     engine::Button::clickSound = [this](engine::Button&) { PlayClick(); };
-    SetGroupVolume(engine::AudioGroup::Music, IsMusicMuted());
-    SetGroupVolume(engine::AudioGroup::Sounds, IsSoundMuted());
+    MuteMusic(IsMusicMuted());
+    MuteSound(IsSoundMuted());
+    ApplySettings();
     inited_ = true;
+}
+
+void AudioManager::ApplySettings() {
+    themeSource.enabled = !local_ || local_->Music();
+    for (AudioSource& s : uiSources) s.enabled = !local_ || local_->Sound();
+    Push();
+}
+
+void AudioManager::Push() const {
+    engine::AudioMixer* mixer = Mixer();
+    if (!mixer) return;
+    mixer->SetVolume(engine::AudioGroup::Music, themeSource.enabled ? listener_ * themeSource.volume : 0.0f);
+    mixer->SetVolume(engine::AudioGroup::Sounds, listener_ * uiSources[0].volume);
 }
 
 void AudioManager::MuteMusic(bool shouldMute) {
     engine::Prefs::SetFloat(MusicVolumeKey, shouldMute ? 0.0f : 1.0f);
     engine::Prefs::Save();
-    SetGroupVolume(engine::AudioGroup::Music, shouldMute);
+    themeSource.volume = shouldMute ? 0.0f : 1.0f;
+    // The fade aims where the mute says, so it neither brings muted music back nor lowers
+    // music just unmuted.
+    themeVolume = themeSource.volume;
+    Push();
 }
 
 void AudioManager::MuteSound(bool shouldMute) {
     engine::Prefs::SetFloat(SoundVolumeKey, shouldMute ? 0.0f : 1.0f);
     engine::Prefs::Save();
-    SetGroupVolume(engine::AudioGroup::Sounds, shouldMute);
+    for (AudioSource& s : uiSources) s.volume = shouldMute ? 0.0f : 1.0f;
+    Push();
 }
 bool AudioManager::IsMusicMuted() { return engine::Prefs::GetFloat(MusicVolumeKey, 1.0f) == 0.0f; }
 bool AudioManager::IsSoundMuted() { return engine::Prefs::GetFloat(SoundVolumeKey, 1.0f) == 0.0f; }
 
-void AudioManager::OnDestroy() { engine::Button::clickSound = nullptr; }
+void AudioManager::Mute() {
+    muteTime = now_;
+    listener_ = 0;
+    Push();
+}
+
+void AudioManager::Unmute() {
+    listener_ = 1;
+    Push();
+}
+
+void AudioManager::OnDestroy() {
+    engine::Button::clickSound = nullptr;
+    if (local_ && localToken_) local_->onSettingsChanged.Remove(localToken_);
+    local_ = nullptr;
+}
 
 void AudioManager::PlayLobbyTheme() {
     const std::string* clip = settings_ ? PickOne(settings_->Audio.LobbyClips) : nullptr;
-    PlayMusic(clip ? *clip : std::string(LobbyMusic));
+    themeVolume = engine::Prefs::GetFloat(MusicVolumeKey, 1.0f);
+    adjustThemeVol = true;
+    themeSource.clip = clip ? *clip : std::string(LobbyMusic);
+    PlayMusic(themeSource.clip);
+    themeIsPlaying = true;
+    ApplySettings();
+}
+
+void AudioManager::PauseLobbyTheme() { themeIsPlaying = false; }
+
+void AudioManager::SetThemeVolume(float vol) {
+    themeVolume = vol;
+    adjustThemeVol = true;
+}
+
+void AudioManager::Update(float dt) {
+    now_ += dt;
+    if (listener_ < 1 && engine::Input::Get().Pointer().down && now_ - muteTime > kUnmuteOnTouchAfter) listener_ = 1;
+    float& v = themeSource.volume;
+    if (themeIsPlaying) {
+        if (adjustThemeVol) {
+            const float target = maxThemeVolume * themeVolume;
+            if (v < target) {
+                v = std::min(v + dt, target);
+                if (v == target) adjustThemeVol = false;
+            } else if (v > target) {
+                v -= 2 * dt;
+                if (v < target) {
+                    v = target;
+                    adjustThemeVol = false;
+                }
+            } else {
+                adjustThemeVol = false;
+            }
+        }
+        v = std::clamp(v, 0.0f, maxThemeVolume);
+    } else if (v > 0) {
+        v = std::max(0.0f, v - dt * 0.5f);
+    } else if (engine::AudioMixer* mixer = Mixer(); mixer && !mixer->CurrentMusic().empty()) {
+        mixer->StopMusic();
+    }
+    Push();
 }
 
 void AudioManager::PlayClick() { PlayUI(UISoundType::Click); }
 
 void AudioManager::PlayUI(UISoundType type) {
+    AudioSource& source = uiSources[size_t(lastUiSource % kUiSources)];
+    if (!source.enabled) return;
+    ++lastUiSource;
     if (!settings_) return;
     const AudioSettings& a = settings_->Audio;
     const std::string* clip = nullptr;
@@ -76,15 +159,18 @@ void AudioManager::PlayUI(UISoundType type) {
         case UISoundType::DialogLaugth: clip = &a.DialogLaugth; break;
         case UISoundType::ExperienceCollision: clip = &a.ExperienceCollision; break;
     }
-    if (clip && !clip->empty()) PlaySound(*clip);
+    if (!clip || clip->empty()) return;
+    source.clip = *clip;
+    source.pitch = 1;
+    PlaySound(*clip);
 }
 
 void AudioManager::PlayMusic(const std::string& clip) {
-    if (auto* mixer = engine::Engine::Get().Audio()) mixer->PlayMusic(clip, true);
+    if (engine::AudioMixer* mixer = Mixer()) mixer->PlayMusic(clip, true);
 }
 
 void AudioManager::PlaySound(const std::string& clip) {
-    if (auto* mixer = engine::Engine::Get().Audio()) mixer->PlaySound(clip);
+    if (engine::AudioMixer* mixer = Mixer()) mixer->PlaySound(clip);
 }
 
 }  // namespace zaridid

@@ -6,11 +6,13 @@
 #include <random>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routines.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Prefs.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/Screen.h"
 #include "game/rules/ads/AdQualityInitializer.h"
@@ -40,7 +42,7 @@
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AttributionManager.h"
 #include "game/services/ConsentFlow.h"
-#include "game/services/NotificationsManager.h"
+#include "game/rules/notifications/NotificationsManager.h"
 #include "game/services/SocialSdk.h"
 #include "game/config/OffersConfig.h"
 #include "game/rules/offers/OffersManager.h"
@@ -133,22 +135,9 @@ void ReadAdUnits(AdsMediationManager& ads) {
 
 int RemoteDefaultTimeout() { return RemoteSettingsManager::RemoteConfigs().defaultTimeout; }
 
-// Sound goes quiet while an advertisement plays and comes back as it was.
+// Sound goes quiet while an advertisement plays and comes back after it.
 void MuteForAdvertisement(bool muted) {
-    static bool quiet = false;
-    static float music = 1, sounds = 1;
-    engine::AudioMixer* mixer = engine::Engine::Exists() ? engine::Engine::Get().Audio() : nullptr;
-    if (!mixer || muted == quiet) return;
-    quiet = muted;
-    if (muted) {
-        music = mixer->Volume(engine::AudioGroup::Music);
-        sounds = mixer->Volume(engine::AudioGroup::Sounds);
-        mixer->SetVolume(engine::AudioGroup::Music, 0);
-        mixer->SetVolume(engine::AudioGroup::Sounds, 0);
-    } else {
-        mixer->SetVolume(engine::AudioGroup::Music, music);
-        mixer->SetVolume(engine::AudioGroup::Sounds, sounds);
-    }
+    if (AudioManager* audio = Core::Audio()) muted ? audio->Mute() : audio->Unmute();
 }
 bool TutorialShowing() { return Core::Screens() && Core::Screens()->TutorialShowing(); }
 void OpenFirstInterstitialPopup() {
@@ -357,9 +346,20 @@ void Core::PreloadStep() {
                     .player = [] { return Core::Player(); },
                     .popupShowing = [] { return Core::Screens() && Core::Screens()->PopupShowing(); }});
     Step("BannerManager");
+    // Only a return from the background counts the reminders delivered while away.
+    engine::Prefs::DeleteKey(NotificationsManager::pushChestReadyCode);
+    engine::Prefs::DeleteKey(NotificationsManager::pushAdsBoosterReadyCode);
     r.Notifications = CreateInstance<NotificationsManager>();
+    r.Notifications->Bind({.player = [] { return Core::Player(); },
+                           .serverNow = [] {
+                               // Before its first sample the game clock is the device's.
+                               TimeManager* t = Core::Time();
+                               return t && t->Initialized() ? t->serverTime() : engine::Clock::UtcNowTicks();
+                           }},
+                          std::make_unique<RecordedNotifications>(engine::DataFolder::File(RecordedNotifications::FileName)));
     Step("NotificationsManager");
     r.Vibro = CreateInstance<Vibrator>();
+    r.Vibro->Init(r.LocalSettings.get());
     Step("Vibrator");
     r.OffersManager = std::make_unique<zaridid::OffersManager>(
         _uiDispatcher, zaridid::OffersManager::Links{.player = [] { return Core::Player(); },
@@ -380,7 +380,7 @@ void Core::PreloadStep() {
     Step("Ads.Init");
     Screens()->Init();
     Step("UI.Init");
-    Audio()->Init(GameSettings());
+    Audio()->Init(GameSettings(), LocalSettings());
     Step("Audio.Init");
     Timers()->Init();
     Step("Timers.Init");

@@ -4,6 +4,7 @@
 #include "engine/ui/Tween.h"
 #include "game/model/PlayerData.h"
 #include "game/services/AudioManager.h"
+#include "game/services/LocalSettings.h"
 #include "game/startup/Core.h"
 
 namespace zaridid {
@@ -18,9 +19,15 @@ engine::Vec2 CounterIconPoint(const engine::GameObject& counter) {
     return {r.x + r.h / 2, r.y + r.h / 2};
 }
 
+bool ReducedMotion() {
+    const LocalSettings* s = Core::LocalSettings();
+    return s && s->ReducedMotion();
+}
+
 void PulseOnce(engine::GameObject& obj, float scale, float halfSeconds) {
     engine::Tween::Kill(obj);
     obj.rect.scale = {1, 1};
+    if (ReducedMotion()) return;
     engine::Tween::Scale(obj, scale, halfSeconds).SetLoops(2, engine::LoopType::Yoyo);
 }
 
@@ -40,6 +47,13 @@ void RiseAndFade(engine::GameObject& label, engine::Vec2 from, float rise, float
 bool FlyEffect(const char* pool, engine::GameObject& layer, engine::Vec2 from, engine::Vec2 to, float seconds,
                std::function<void()> landed, float delay, float shrinkSeconds) {
     if (!Core::FindPool(pool)) return false;
+    if (ReducedMotion()) {
+        if (Core* core = Core::Instance()) core->WaitBeforeEndOfFrame([landed = std::move(landed)] {
+            if (landed) landed();
+        });
+        else if (landed) landed();
+        return true;
+    }
     engine::GameObject* fx = Core::GetFromPool(pool);
     if (!fx) return false;
     fx->SetParent(&layer);

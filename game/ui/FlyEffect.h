@@ -10,6 +10,9 @@
 // `to` with an ease-in curve while it shrinks a little, and returned to its pool when it lands
 // (before `landed` runs). Points are output pixels. Nothing happens, and false is returned,
 // when the pool does not exist or is empty; `landed` is not called then.
+//
+// With the player's reduced motion (LocalSettings) nothing flies or pulses: what an effect
+// would bring lands at the end of the frame, so the counters it feeds jump to their value.
 #pragma once
 
 #include "game/numbers/BigInt.h"
@@ -20,6 +23,9 @@
 #include "engine/core/Object.h"
 
 namespace zaridid {
+
+// The player asked for reduced motion: no flights, no pulses.
+bool ReducedMotion();
 
 // `shrinkSeconds` is how long the shrink takes (0: as long as the flight).
 bool FlyEffect(const char* pool, engine::GameObject& layer, engine::Vec2 from, engine::Vec2 to, float seconds,

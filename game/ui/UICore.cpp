@@ -73,6 +73,9 @@ void UICore::updateUI() {
 
 bool UICore::IsPopupShowing() const {
     const UIBase* popups[] = {settings.Window(),
+                              settingsWindow.Window(),
+                              saveTransfer.Window(),
+                              reset.Window(),
                               moneyBox.Window(),
                               rewardedResourcesPopup.Window(),
                               rewardDetailsPopup.Window(),

@@ -38,6 +38,8 @@ class UICardLevelUpWindow;
 class UICardDetailsPopup;
 class UIManufactureDetailsPopup;
 class UISettingsPopup;
+class UISettings;
+class UISaveTransfer;
 class UIRewardPopup;
 class UIMoneyBox;
 class UIRewardedResourcesPopup;
@@ -108,6 +110,8 @@ public:
     WindowSlot<UICardDetailsPopup> cardDetailsPopup;
     WindowSlot<UIManufactureDetailsPopup> manufactureDetailsPopup;
     WindowSlot<UISettingsPopup> settings;
+    WindowSlot<UISettings> settingsWindow;
+    WindowSlot<UISaveTransfer> saveTransfer;
     WindowSlot<UIRewardPopup> rewardPopup;
     WindowSlot<UIMoneyBox> moneyBox;
     WindowSlot<UIRewardedResourcesPopup> rewardedResourcesPopup;

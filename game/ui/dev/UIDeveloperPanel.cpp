@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Input.h"
 #include "fmt/format.h"
+#include "game/rules/notifications/NotificationsManager.h"
 #include "game/startup/Core.h"
 #include "game/numbers/NUtils.h"
 #include "game/config/CardsData.h"
@@ -35,7 +36,10 @@ constexpr int kColumns = 4;
 // Just above the tab bar (216 units) with a small gap.
 constexpr float kAboveBottom = 216 + 12;
 constexpr int kRows = 3;
-constexpr float kSheetHeight = kPadding + kOverlayHeight + kRows * (kRowGap + kRowHeight) + kPadding;
+// Three lines of the reminders scheduled.
+constexpr float kRemindersHeight = 120;
+constexpr float kSheetHeight =
+    kPadding + kOverlayHeight + kRows * (kRowGap + kRowHeight) + kRowGap + kRemindersHeight + kPadding;
 // Frame time is smoothed over about this many seconds; the text changes this often.
 constexpr float kSmoothingSeconds = 0.5f;
 constexpr float kOverlayPeriod = 0.25f;
@@ -107,8 +111,16 @@ UIDeveloperPanel& UIDeveloperPanel::Build(engine::GameObject& root) {
         return b;
     };
 
+    Text& reminders = Widgets::Label(sheet, "Reminders", "", 28, "text_secondary", TextAlign::Left);
+    reminders.richText = false;
+    reminders.verticalAlignment = TextVerticalAlign::Top;
+    reminders.gameObject().rect.Stretch(kPadding + 20, 0, kPadding + 20, kPadding);
+    reminders.gameObject().rect.anchorMin.y = 1;
+    reminders.gameObject().rect.offsetMin.y = -kPadding - kRemindersHeight;
+
     auto& w = win.AddComponent<UIDeveloperPanel>();
     w.overlay_ = &overlay;
+    w.reminders_ = &reminders;
     w.addSoft_ = &button("AddSoft", "Soft x1000", 0, 0);
     w.addExperience_ = &button("AddExperience", "XP x10", 0, 1);
     w.addHard_ = &button("AddHard", "Gems +1000", 0, 2);
@@ -322,6 +334,22 @@ void UIDeveloperPanel::Update(float) {
         }
         t->SetText(text);
     }
+    if (engine::Text* t = reminders_.Get()) t->SetText(RemindersText());
+}
+
+std::string UIDeveloperPanel::RemindersText() {
+    const NotificationsManager* manager = Core::Notifications();
+    const auto* record = manager ? dynamic_cast<const RecordedNotifications*>(manager->Service()) : nullptr;
+    if (!record) return "Reminders: no record";
+    const bool now = !record->Scheduled().empty();
+    const auto& list = now ? record->Scheduled() : record->LastCancelled();
+    if (list.empty()) return "Reminders: none scheduled yet (they are set when the game is left)";
+    std::string text = now ? "Reminders scheduled:" : "Reminders of the last leave (cancelled on return):";
+    for (const ScheduledNotification& n : list) {
+        std::string body = n.body.size() > 48 ? n.body.substr(0, 45) + "..." : n.body;
+        text += fmt::format("\n  {}  (+{} s)  {}", NotificationTime(n.deliverAtLocal), n.delaySeconds, body);
+    }
+    return text;
 }
 
 void UIDeveloperPanel::OnDestroy() {

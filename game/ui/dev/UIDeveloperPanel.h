@@ -21,6 +21,8 @@
 //   UI/DeveloperPanel/Sheet/AddCard          "+1 <card>": one copy of that card
 //   UI/DeveloperPanel/Sheet/NextChest        the next chest of the table for AddChest
 //   UI/DeveloperPanel/Sheet/AddChest         "+1 <chest>": one of that chest into the inventory
+//   UI/DeveloperPanel/Sheet/Reminders        the reminders scheduled for the device (or those
+//                                            of the last leave, cancelled at the return)
 //   (the C key)                              one copy of a card (GrantCard)
 //
 // Cards and chests are granted as rewards are (GrantReward): a copy goes to the current
@@ -35,6 +37,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "engine/core/Clock.h"
 #include "engine/ui/Button.h"
@@ -83,6 +86,8 @@ public:
     float FrameMilliseconds() const { return smoothedDelta_ * 1000.0f; }
 
     void Init() override;
+    // What the Reminders line shows.
+    static std::string RemindersText();
 
 protected:
     void Update(float dt) override;
@@ -95,7 +100,7 @@ private:
 
     static inline engine::Handle<UIDeveloperPanel> instance_;
 
-    engine::Handle<engine::Text> overlay_;
+    engine::Handle<engine::Text> overlay_, reminders_;
     engine::Handle<engine::Button> addSoft_, addExperience_, addHard_, addStage_;
     engine::Handle<engine::Button> nextCard_, addCard_, nextChest_, addChest_;
     size_t cardIndex_ = 0, chestIndex_ = 0;

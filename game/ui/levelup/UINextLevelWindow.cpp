@@ -10,6 +10,7 @@
 #include "game/rules/economy/LevelUp.h"
 #include "game/rules/missions/MissionRules.h"
 #include "game/startup/Core.h"
+#include "game/ui/FlyEffect.h"
 #include "game/ui/Palette.h"
 #include "game/ui/UICore.h"
 #include "game/ui/Widgets.h"
@@ -68,7 +69,7 @@ void UINextLevelWindow::RefreshNextLevel() {
     nextLevel_->SetInteractable(state == 1);
     // The dark caption suits the lime face; on the grey disabled face it would vanish.
     nextLevelLabel_->color = Palette::Get(state == 1 ? "background_deep" : "text_secondary");
-    if (state == 1) {
+    if (state == 1 && !ReducedMotion()) {
         pulse_->Play("Pulse");
     } else {
         pulse_->Stop();

@@ -17,6 +17,7 @@
 #include "game/rules/economy/LevelUp.h"
 #include "game/rules/missions/MissionRules.h"
 #include "game/startup/Core.h"
+#include "game/ui/FlyEffect.h"
 #include "game/ui/Palette.h"
 #include "game/ui/UICore.h"
 #include "game/ui/Widgets.h"
@@ -175,7 +176,7 @@ void UIRankLevelUpWindow::Celebrate() {
         Tween::Scale(cell, 1.0f, 0.4f).SetEase(Ease::OutBack).SetDelay(0.25f + 0.12f * float(i));
     }
     if (GameObject* glow = gameObject().Find("Frame/Content/Glow"))
-        if (auto* pulse = glow->GetComponent<Animator>()) pulse->Play("Pulse");
+        if (auto* pulse = glow->GetComponent<Animator>(); pulse && !ReducedMotion()) pulse->Play("Pulse");
     sparks_->Clear();
     confetti_->Clear();
     sparks_->Burst(40);

@@ -99,7 +99,7 @@ void QuantityButton::OnClick() {
     // A small bounce tells the player the choice changed under the thumb.
     engine::Tween::Kill(gameObject());
     gameObject().rect.scale = {1, 1};
-    engine::Tween::Scale(gameObject(), 1.08f, 0.08f).SetLoops(2, engine::LoopType::Yoyo);
+    if (!ReducedMotion()) engine::Tween::Scale(gameObject(), 1.08f, 0.08f).SetLoops(2, engine::LoopType::Yoyo);
 }
 
 void QuantityButton::UpdateUI() {

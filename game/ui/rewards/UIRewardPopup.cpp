@@ -9,6 +9,7 @@
 #include "game/rules/cards/RewardGrant.h"
 #include "game/services/AudioManager.h"
 #include "game/startup/Core.h"
+#include "game/ui/FlyEffect.h"
 #include "game/ui/Palette.h"
 #include "game/ui/UICore.h"
 #include "game/ui/Widgets.h"
@@ -245,7 +246,8 @@ void UIRewardPopup::ShowOne() {
     counter_->SetText(rewards_.size() > 1 ? std::to_string(index_ + 1) + " / " + std::to_string(rewards_.size()) : "");
 
     for (engine::Animator* anim : showAnims_) anim->Play("RewardIn");
-    if (auto* pulse = glow_->gameObject().GetComponent<engine::Animator>()) pulse->Play("Pulse");
+    if (auto* pulse = glow_->gameObject().GetComponent<engine::Animator>(); pulse && !ReducedMotion())
+        pulse->Play("Pulse");
     PlaySound(UISoundType::ChestRewardDrop);
 }
 

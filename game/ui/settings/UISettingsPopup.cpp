@@ -44,6 +44,10 @@ void UISettingsPopup::Init() {
             if (AudioManager* audio = Core::Audio()) audio->MuteMusic(!AudioManager::IsMusicMuted());
             Refresh();
         });
+    if (moreButton)
+        moreButton->onClick.Add([] {
+            if (UIBase* w = Core::UI() ? Core::UI()->settingsWindow.Window() : nullptr) w->Show();
+        });
 }
 
 void UISettingsPopup::Show() {
@@ -57,15 +61,24 @@ void UISettingsPopup::Refresh() {
 }
 
 UISettingsPopup& UISettingsPopup::Build(engine::GameObject& root) {
-    auto popup = Widgets::PopupFrame(root, "Settings", popups::Localized("settings_title"), {900, 760});
+    auto popup = Widgets::PopupFrame(root, "Settings", popups::Localized("settings_title"), {900, 960});
     engine::Button& sound = Row(*popup.content, "Sound", "settings_sound", 150);
     engine::Button& music = Row(*popup.content, "Music", "settings_music", 360);
+    engine::Button& more = Widgets::TextButton(*popup.content, "More", popups::Localized("settings_more"),
+                                               ButtonStyle::Primary, 48);
+    more.gameObject().rect.SetFixed({0.5f, 0}, {0, 570}, {600, Widgets::kButtonHeight});
+    if (engine::GameObject* label = more.gameObject().Find("Label"))
+        if (auto* text = label->GetComponent<engine::Text>()) {
+            text->autoSize = true;
+            text->minFontSize = 30;
+        }
     // The build a player quotes to support, small at the bottom.
     VersionLabel& version = VersionLabel::Build(*popup.content, "Version");
     version.gameObject().rect.SetFixed({0.5f, 1}, {0, -30}, {600, 60});
     auto& w = Widgets::AttachPopup<UISettingsPopup>(popup);
     w.soundButton = &sound;
     w.musicButton = &music;
+    w.moreButton = &more;
     if (popup.close) popup.close->onClick.Add([&w] { w.OnCloseButtonClicked.Raise(); });
     w.Init();
     return w;

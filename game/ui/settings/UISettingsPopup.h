@@ -7,6 +7,7 @@
 // Object paths below the root it is built under (tests find them):
 //   Settings/Frame/Content/Sound/Toggle      "settings_on" / "settings_off", bright when on
 //   Settings/Frame/Content/Music/Toggle
+//   Settings/Frame/Content/More              opens the settings window (UISettings)
 //   Settings/Frame/Content/Version           "v 0.1.0" (VersionLabel)
 // A tap flips the setting at once through the audio service, which keeps it in the device
 // preferences (a reset of progress leaves it). The back key and the close button close it.
@@ -22,6 +23,7 @@ class UISettingsPopup : public UIBase {
 public:
     engine::Button* soundButton = nullptr;
     engine::Button* musicButton = nullptr;
+    engine::Button* moreButton = nullptr;
     engine::Event<> OnCloseButtonClicked;
 
     void BindTo(UICore& ui) override { ui.settings.Set(this); }
