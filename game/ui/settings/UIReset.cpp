@@ -34,10 +34,11 @@ UIReset& UIReset::Build(engine::GameObject& root) {
     desc.autoSize = true;
     desc.minFontSize = 30;
     desc.gameObject().rect.Stretch(20, 10, 20, 220);
-    engine::Button& yes = Widgets::TextButton(*popup.content, "Yes", popups::Localized("reset_yes"), ButtonStyle::Primary);
+    engine::Button& yes = Widgets::TextButton(*popup.content, "Yes", popups::Localized("reset_yes"), ButtonStyle::Secondary);
     yes.gameObject().rect.SetFixed({0.5f, 1}, {-200, -100}, {360, Widgets::kButtonHeight});
-    engine::Button& no = Widgets::TextButton(*popup.content, "No", popups::Localized("ui_no"), ButtonStyle::Secondary);
+    engine::Button& no = Widgets::TextButton(*popup.content, "No", popups::Localized("ui_no"), ButtonStyle::Primary);
     no.gameObject().rect.SetFixed({0.5f, 1}, {200, -100}, {360, Widgets::kButtonHeight});
+    // Keeping the game is the bright, easy choice; the loss is the quiet one.
     for (engine::Button* b : {&yes, &no})
         if (engine::GameObject* label = b->gameObject().Find("Label"))
             if (auto* t = label->GetComponent<engine::Text>()) {

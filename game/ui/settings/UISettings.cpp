@@ -134,7 +134,7 @@ void UISettings::Refresh() {
 }
 
 UISettings& UISettings::Build(engine::GameObject& root) {
-    auto popup = Widgets::PopupFrame(root, "SettingsWindow", popups::Localized("settings_title"), {980, 1720});
+    auto popup = Widgets::PopupFrame(root, "SettingsWindow", popups::Localized("settings_title"), {980, 1600});
     engine::GameObject& content = *popup.content;
     engine::Button *soundOn, *soundOff, *musicOn, *musicOff, *vibroOn, *vibroOff, *motionOn, *motionOff;
     Toggle(Row(content, "Sound", "settings_sound", 0), soundOn, soundOff);

@@ -188,7 +188,10 @@ TEST(TextLayoutTest, TruncateAndEllipsisKeepWhatFits) {
 
 class TextTest : public testing::Test {
 protected:
-    void TearDown() override { Text::SetDefaultLanguage(TextLanguage::Other); }
+    void TearDown() override {
+        Text::SetDefaultLanguage(TextLanguage::Other);
+        Text::SetTextScale(1);
+    }
     NullRenderer r{1080, 1920};
 };
 
@@ -347,6 +350,44 @@ TEST_F(TextTest, PreferredSizeIsTheLaidOutSizeInReferenceUnits) {
     Vec2 wrapped = t.PreferredSize(r, 0.5f, 160);  // 80 px per line
     EXPECT_EQ(wrapped, (Vec2{77 * 2, 48 * 2 + 0}));
     EXPECT_EQ(t.LayoutBuilds(), 0);
+}
+
+// Large text grows each label where its rectangle has the room and never below its normal
+// size, so a layout that holds at the normal size still holds.
+TEST_F(TextTest, LargeTextGrowsOnlyWhereItFits) {
+    struct Case {
+        const char* what;
+        Rect rect;
+        bool autoSize;
+        const char* text;
+        int expectedMin, expectedMax;
+    };
+    const Case cases[] = {
+        {"room to spare", {0, 0, 600, 200}, false, "Collect", 50, 50},
+        {"no room: the normal size", {0, 0, 140, 50}, false, "Collect all", 40, 40},
+        {"some room: in between", {0, 0, 600, 52}, false, "Collect", 41, 49},
+        {"auto-sized, room to spare", {0, 0, 600, 200}, true, "Collect", 50, 50},
+        {"auto-sized, no room: shrinks as before", {0, 0, 60, 40}, true, "Collect all", 12, 39},
+    };
+    for (const Case& c : cases) {
+        for (float scale : {1.0f, 1.25f}) {
+            Text::SetTextScale(scale);
+            Text t;
+            t.fontSize = 40;
+            t.autoSize = c.autoSize;
+            t.minFontSize = 12;
+            t.SetText(c.text);
+            t.Draw(r, c.rect, 1, 1);
+            if (scale == 1.0f) {
+                if (!c.autoSize) EXPECT_EQ(t.ShownPixelSize(), 40) << c.what << ": normal is as before";
+                continue;
+            }
+            EXPECT_GE(t.ShownPixelSize(), c.expectedMin) << c.what;
+            EXPECT_LE(t.ShownPixelSize(), c.expectedMax) << c.what;
+        }
+    }
+    Text::SetTextScale(0.5f);
+    EXPECT_EQ(Text::TextScale(), 1.0f) << "never smaller than normal";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -16,6 +17,9 @@
 #include "game/services/LocalSettings.h"
 #include "game/services/Localization.h"
 #include "game/services/Vibrator.h"
+#include "game/startup/PoolController.h"
+#include "game/ui/FlyEffect.h"
+#include "game/ui/GameManager.h"
 #include "game/ui/UICore.h"
 #include "tests/support/FolderGameFixture.h"
 
@@ -218,6 +222,30 @@ TEST_F(SettingsWindowTest, ABrokenImportIsRefusedAndChangesNothing) {
     EXPECT_NE(UI::TextOf(*UI::Find("UI/SaveTransfer/Frame/Content/Message")).find(folder_->Path("save-import.txt")),
               std::string::npos)
         << "no file: the window says where it should be";
+}
+
+TEST_F(SettingsWindowTest, WithReducedMotionNothingFliesOrPulsesAndWhatWouldFlyLandsAtOnce) {
+    engine::GameObject* layer = UI::Find("UI");
+    ASSERT_NE(layer, nullptr);
+    PoolController* pool = Core::FindPool(GameManager::SoftEffect);
+    ASSERT_NE(pool, nullptr);
+    const auto free = [pool] { return std::count(pool->isFree.begin(), pool->isFree.end(), true); };
+    const auto freeAtFirst = free();
+    for (bool reduced : {false, true}) {
+        settings().SetReducedMotion(reduced);
+        int landed = 0;
+        ASSERT_TRUE(FlyEffect(GameManager::SoftEffect, *layer, {10, 10}, {200, 200}, 0.6f, [&] { ++landed; }));
+        EXPECT_EQ(free(), reduced ? freeAtFirst : freeAtFirst - 1) << "reduced " << reduced;
+        Frames(1);
+        EXPECT_EQ(landed, reduced ? 1 : 0) << "reduced " << reduced;
+        Frames(60);
+        EXPECT_EQ(landed, 1) << "reduced " << reduced;
+        engine::GameObject& label = *UI::Find("UI/Game/TopPanel/Level");
+        PulseOnce(label, 1.5f, 0.2f);
+        Frames(6);
+        EXPECT_EQ(label.rect.scale.x != 1.0f, !reduced) << "reduced " << reduced;
+        Frames(30);
+    }
 }
 
 TEST_F(SettingsWindowTest, LeavingTheGameRecordsTheRemindersInTheDataFolder) {
