@@ -45,8 +45,11 @@ void AudioManager::ApplySettings() {
 void AudioManager::Push() const {
     engine::AudioMixer* mixer = Mixer();
     if (!mixer) return;
-    mixer->SetVolume(engine::AudioGroup::Music, themeSource.enabled ? listener_ * themeSource.volume : 0.0f);
-    mixer->SetVolume(engine::AudioGroup::Sounds, listener_ * uiSources[0].volume);
+    // Every frame pushes; the mixer hears only of a change.
+    const float music = themeSource.enabled ? listener_ * themeSource.volume : 0.0f;
+    const float sounds = listener_ * uiSources[0].volume;
+    if (mixer->Volume(engine::AudioGroup::Music) != music) mixer->SetVolume(engine::AudioGroup::Music, music);
+    if (mixer->Volume(engine::AudioGroup::Sounds) != sounds) mixer->SetVolume(engine::AudioGroup::Sounds, sounds);
 }
 
 void AudioManager::MuteMusic(bool shouldMute) {

@@ -23,9 +23,9 @@ constexpr int64_t kTicksPerDay = 86'400 * Clock::TICKS_IN_SECOND;
 }  // namespace
 
 std::string NotificationTime(int64_t localTicks) {
-    const std::time_t unix = std::time_t((localTicks - Clock::UNIX_EPOCH_TICKS) / Clock::TICKS_IN_SECOND);
+    const std::time_t seconds = std::time_t((localTicks - Clock::UNIX_EPOCH_TICKS) / Clock::TICKS_IN_SECOND);
     std::tm tm{};
-    gmtime_r(&unix, &tm);
+    gmtime_r(&seconds, &tm);
     char text[32];
     const size_t n = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &tm);
     return std::string(text, n);
