@@ -9,6 +9,7 @@ namespace {
 
 std::atomic<char> gDecimalSeparator{'.'};
 std::atomic<MoneyNotation> gNotation{MoneyNotation::Short};
+std::atomic<uint32_t> gNotationChanges{0};
 
 // "1.23e45" and "12.3e45": three leading digits, `whole` of them before the separator.
 void FormatExponent(int64_t lead, int whole, int exponent, std::string& out) {
@@ -59,7 +60,12 @@ void NUtils::SetDecimalSeparator(char separator) noexcept {
     gDecimalSeparator.store(separator, std::memory_order_relaxed);
 }
 
-void NUtils::SetNotation(MoneyNotation notation) noexcept { gNotation.store(notation, std::memory_order_relaxed); }
+void NUtils::SetNotation(MoneyNotation notation) noexcept {
+    if (gNotation.exchange(notation, std::memory_order_relaxed) != notation)
+        gNotationChanges.fetch_add(1, std::memory_order_relaxed);
+}
+
+uint32_t NUtils::NotationChanges() noexcept { return gNotationChanges.load(std::memory_order_relaxed); }
 
 MoneyNotation NUtils::Notation() noexcept { return gNotation.load(std::memory_order_relaxed); }
 
@@ -71,14 +77,16 @@ std::string NUtils::FormatMoney(const BigInt& number) {
     return out;
 }
 
-void NUtils::FormatMoney(const BigInt& number, std::string& out) {
+void NUtils::FormatMoney(const BigInt& number, std::string& out) { FormatMoney(number, Notation(), out); }
+
+void NUtils::FormatMoney(const BigInt& number, MoneyNotation notation, std::string& out) {
     out.clear();
     const int digits = number.NumeberOfDigits();
     if (digits <= 3) {
         number.AppendTo(out);
         return;
     }
-    if (const MoneyNotation notation = Notation(); notation != MoneyNotation::Short) {
+    if (notation != MoneyNotation::Short) {
         const int exponent = notation == MoneyNotation::Scientific ? digits - 1 : (digits - 1) / 3 * 3;
         FormatExponent(number.FirstDigits(3), digits - exponent, exponent, out);
         return;

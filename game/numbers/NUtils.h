@@ -18,6 +18,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -42,9 +43,14 @@ public:
     static std::string FormatMoney(const BigInt& number);
     // Writes into `out`, replacing its contents; reuse one string per counter.
     static void FormatMoney(const BigInt& number, std::string& out);
+    // In a given notation rather than the player's (a sample of each, for the choice).
+    static void FormatMoney(const BigInt& number, MoneyNotation notation, std::string& out);
 
     static void SetNotation(MoneyNotation notation) noexcept;
     static MoneyNotation Notation() noexcept;
+    // Counts the changes of notation: a label that keeps an amount's text until the amount
+    // changes compares it too, so it follows a new notation at once.
+    static uint32_t NotationChanges() noexcept;
 
     static void SetDecimalSeparator(char separator) noexcept;
     static char DecimalSeparator() noexcept;

@@ -272,8 +272,9 @@ void UIMap::RefreshSlots() {
             s.goal->SetText(mission->GetMissionGoalName());
         }
         // The bar and its text change with the progress only.
-        if (!changed && mission->Value() == s.shownValue) continue;
+        if (!changed && mission->Value() == s.shownValue && s.shownNotation == NUtils::NotationChanges()) continue;
         s.shownValue = mission->Value();
+        s.shownNotation = NUtils::NotationChanges();
         const float progress = mission->GetMissionProgress();
         s.fill->fillAmount = progress;
         const BigInt goal = mission->goalsData.empty() ? BigInt(1) : mission->goalsData.front().value;

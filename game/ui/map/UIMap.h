@@ -94,6 +94,7 @@ private:
         // What the slot shows now, so its texts are made only when it changes.
         std::string shownId;
         BigInt shownValue;
+        uint32_t shownNotation = 0;
     };
     struct Bubble {
         engine::Handle<engine::GameObject> root;

@@ -62,10 +62,8 @@ void Choose(engine::Button* b, bool chosen) {
 
 // A sample amount in one notation, as the button that picks it.
 std::string Sample(MoneyNotation notation) {
-    const MoneyNotation was = NUtils::Notation();
-    NUtils::SetNotation(notation);
-    std::string text = NUtils::FormatMoney(BigInt(12'345'678));
-    NUtils::SetNotation(was);
+    std::string text;
+    NUtils::FormatMoney(BigInt(12'345'678), notation, text);
     return text;
 }
 

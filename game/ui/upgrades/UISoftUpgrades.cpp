@@ -118,7 +118,8 @@ void UISoftUpgradeCell::Refresh() {
         for (GameObject* part : {&income->gameObject(), &incomeChange->gameObject(), &softIcon->gameObject()})
             part->SetActive(true);
     SoftUpgradeOffer o = SoftUpgrades::Describe(*data_, *save_, *planet);
-    bool changed = !shownValid_;
+    bool changed = !shownValid_ || shownNotation_ != NUtils::NotationChanges();
+    shownNotation_ = NUtils::NotationChanges();
     auto differs = [&](const BigInt& a, const BigInt& b) { return changed || a != b; };
     if (differs(o.addedIncome, shown_.addedIncome))
         income->SetText(PerSecondText(Loc("format_income_per_sec"), NUtils::FormatMoney(o.addedIncome), income->fontSize));

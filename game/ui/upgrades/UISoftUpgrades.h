@@ -87,6 +87,7 @@ private:
     // The level and lock the locked text was made for (-1: not yet); empty text: open.
     int64_t shownLockKey_ = -1;
     std::string shownLock_;
+    uint32_t shownNotation_ = 0;
 };
 
 class UISoftUpgrades : public UIBase {

@@ -63,6 +63,15 @@ TEST_F(MoneyNotationTest, TheChoiceHoldsForEveryAmountAndFollowsTheSeparator) {
     EXPECT_EQ(NUtils::FormatMoney(BigInt::Pow(BigInt(10), 120)), "1e120");
     NUtils::SetNotation(MoneyNotation::Short);
     EXPECT_EQ(NUtils::FormatMoney(Parse("4560")), "4,5K");
+    NUtils::FormatMoney(Parse("4560"), MoneyNotation::Engineering, reused);
+    EXPECT_EQ(reused, "4,56e3") << "a given notation, whatever the player's";
+
+    // Labels that keep a text until their amount changes see a new notation by this count.
+    const uint32_t before = NUtils::NotationChanges();
+    NUtils::SetNotation(MoneyNotation::Short);
+    EXPECT_EQ(NUtils::NotationChanges(), before) << "the same notation again is no change";
+    NUtils::SetNotation(MoneyNotation::Engineering);
+    EXPECT_EQ(NUtils::NotationChanges(), before + 1);
 }
 
 }  // namespace
