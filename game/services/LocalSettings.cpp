@@ -4,8 +4,6 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Text.h"
 
-#include <iterator>
-
 namespace zaridid {
 
 namespace {
@@ -19,10 +17,6 @@ MoneyNotation ReadNotation() {
                : MoneyNotation::Short;
 }
 
-constexpr const char* kDeviceKeys[] = {LocalSettings::FPS60_KEY,      LocalSettings::LANGUAGE_KEY,
-                                       LocalSettings::MUSIC_KEY,      LocalSettings::SOUND_KEY,
-                                       LocalSettings::VIBRO_KEY,      LocalSettings::NOTATION_KEY,
-                                       LocalSettings::LARGE_TEXT_KEY, LocalSettings::REDUCED_MOTION_KEY};
 }  // namespace
 
 LocalSettings::LocalSettings() {
@@ -40,11 +34,6 @@ LocalSettings::LocalSettings() {
 LocalSettings::~LocalSettings() {
     NUtils::SetNotation(MoneyNotation::Short);
     engine::Text::SetTextScale(1.0f);
-}
-
-const char* const* LocalSettings::DeviceKeys(int* count) {
-    if (count) *count = int(std::size(kDeviceKeys));
-    return kDeviceKeys;
 }
 
 void LocalSettings::Apply() const {

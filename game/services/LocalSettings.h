@@ -57,9 +57,6 @@ public:
     void SetLargeText(bool on);
     void SetReducedMotion(bool on);
 
-    // Every key above: the preferences of the device, which a reset of progress keeps.
-    static const char* const* DeviceKeys(int* count);
-
 private:
     void Store(const char* key, int value);
     void Apply() const;

@@ -13,7 +13,7 @@ void Play(UISoundType type) {
 }
 }  // namespace
 
-void ClickSound::Start() {
+void ClickSound::Awake() {
     auto* button = gameObject().GetComponent<engine::Button>();
     if (!button) {
         engine::Log::Error("No button component");
@@ -24,7 +24,7 @@ void ClickSound::Start() {
 
 void PlayAudioOnEnable::OnEnable() { Play(_soundType); }
 
-void PopupSound::Start() {
+void PopupSound::Awake() {
     auto* window = gameObject().GetComponent<UIBase>();
     if (!window) {
         engine::Log::Error("no ui component");

@@ -14,12 +14,13 @@
 
 namespace zaridid {
 
+// Add it after the Button (and PopupSound after the window): each finds its partner when made.
 class ClickSound : public engine::Component {
 public:
     UISoundType _soundType = UISoundType::Click;
 
 protected:
-    void Start() override;
+    void Awake() override;
 };
 
 class PlayAudioOnEnable : public engine::Component {
@@ -32,7 +33,7 @@ protected:
 
 class PopupSound : public engine::Component {
 protected:
-    void Start() override;
+    void Awake() override;
 };
 
 }  // namespace zaridid

@@ -31,7 +31,8 @@ void UISaveTransfer::ShowExport() {
     std::string error;
     const std::string path = saver ? saver->ExportToFile(&error) : std::string();
     if (path.empty()) {
-        Say("save_export_title", error.empty() ? popups::Localized("save_import_bad") : error, {}, false);
+        // Only a full disk or a missing data folder gets here: the system's reason, as it is.
+        Say("save_export_title", error, {}, false);
         return;
     }
     std::string text = saver->ExportText();

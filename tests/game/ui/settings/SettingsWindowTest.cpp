@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Text.h"
@@ -19,8 +20,11 @@
 #include "game/services/Vibrator.h"
 #include "game/startup/PoolController.h"
 #include "game/ui/FlyEffect.h"
+#include "game/config/GameSettings.h"
 #include "game/ui/GameManager.h"
+#include "game/ui/SoundComponents.h"
 #include "game/ui/UICore.h"
+#include "game/ui/Widgets.h"
 #include "tests/support/FolderGameFixture.h"
 
 using namespace zaridid;
@@ -117,7 +121,8 @@ TEST_F(SettingsWindowTest, TheResetStartsANewGameAndKeepsTheSettings) {
     player()->AddMoney(MoneyType::Hard, BigInt(500), false);
     player()->SetMoneySoft(BigInt(99999));
     OpenSettingsWindow();
-    Tap(kWindow + "Numbers/Engineering");
+    for (const char* change : {"Sound/On", "Music/On", "Vibration/On", "Motion/Off", "Numbers/Engineering", "TextSize/Large"})
+        Tap(kWindow + change);
     Tap(kWindow + "Reset");
     Frames(30);
     ASSERT_TRUE(Shown("UI/Reset"));
@@ -138,8 +143,19 @@ TEST_F(SettingsWindowTest, TheResetStartsANewGameAndKeepsTheSettings) {
     EXPECT_EQ(player()->MoneyHard(), BigInt(0));
     EXPECT_TRUE(player()->DefaultData) << "a new game";
     EXPECT_TRUE(Shown("UI/Game"));
-    EXPECT_EQ(settings().Notation(), MoneyNotation::Engineering) << "the device's settings outlive the reset";
+    // The device's settings outlive the reset, in the service and in the preferences.
+    EXPECT_EQ(settings().Notation(), MoneyNotation::Engineering);
+    EXPECT_FALSE(settings().Sound());
+    EXPECT_FALSE(settings().Music());
+    EXPECT_FALSE(settings().Vibro());
+    EXPECT_TRUE(settings().ReducedMotion());
+    EXPECT_TRUE(settings().LargeText());
+    for (const char* key : {LocalSettings::SOUND_KEY, LocalSettings::MUSIC_KEY, LocalSettings::VIBRO_KEY})
+        EXPECT_EQ(engine::Prefs::GetInt(key, -1), 0) << key;
+    for (const char* key : {LocalSettings::REDUCED_MOTION_KEY, LocalSettings::LARGE_TEXT_KEY})
+        EXPECT_EQ(engine::Prefs::GetInt(key, -1), 1) << key;
     EXPECT_EQ(engine::Prefs::GetInt(LocalSettings::NOTATION_KEY, -1), 2);
+    EXPECT_EQ(audio_.Volume(engine::AudioGroup::Music), 0.0f) << "and the music stays off in the new game";
 }
 
 TEST_F(SettingsWindowTest, TheExportedSaveImportedAgainGivesTheSameSaveBytes) {
@@ -246,6 +262,41 @@ TEST_F(SettingsWindowTest, WithReducedMotionNothingFliesOrPulsesAndWhatWouldFlyL
         EXPECT_EQ(label.rect.scale.x != 1.0f, !reduced) << "reduced " << reduced;
         Frames(30);
     }
+}
+
+TEST_F(SettingsWindowTest, SoundComponentsPlayTheirSoundsAndSayWhatTheyLack) {
+    const AudioSettings& clips = Core::GameSettings()->Audio;
+    engine::GameObject& root = *UI::Find("UI");
+    engine::GameObject& buy = Widgets::TextButton(root, "BuyForTest", "Buy").gameObject();
+    buy.AddComponent<ClickSound>()._soundType = UISoundType::StoreBuy;
+    buy.GetComponent<engine::Button>()->playClickSound = false;
+    engine::GameObject& dialog = root.CreateChild("DialogForTest");
+    dialog.SetActive(false);
+    dialog.AddComponent<PlayAudioOnEnable>()._soundType = UISoundType::DialogAppear;
+    engine::GameObject& lone = root.CreateChild("NoButtonForTest");
+    lone.AddComponent<ClickSound>();
+    lone.AddComponent<PopupSound>();
+    Frames(2);
+    EXPECT_TRUE(log_->Contains(engine::LogLevel::Error, "No button component"));
+    EXPECT_TRUE(log_->Contains(engine::LogLevel::Error, "no ui component"));
+
+    audio_.ClearPlayed();
+    ASSERT_TRUE(UI::Click("UI/BuyForTest"));
+    dialog.SetActive(true);
+    EXPECT_EQ(audio_.PlayedSounds(), (std::vector<std::string>{clips.StoreBuy, clips.DialogAppear}));
+
+    // A window with PopupSound (one that plays no popup sound of its own).
+    engine::GameObject& windowObj = root.CreateChild("WindowForTest");
+    UIBase& window = windowObj.AddComponent<UIBase>();
+    windowObj.AddComponent<PopupSound>();
+    Frames(1);
+    audio_.ClearPlayed();
+    window.Show();
+    ASSERT_EQ(audio_.PlayedSounds().size(), 1u);
+    EXPECT_NE(std::find(clips.PopupShow.begin(), clips.PopupShow.end(), audio_.PlayedSounds()[0]), clips.PopupShow.end());
+    window.Hide();
+    ASSERT_EQ(audio_.PlayedSounds().size(), 2u);
+    EXPECT_NE(std::find(clips.PopupHide.begin(), clips.PopupHide.end(), audio_.PlayedSounds()[1]), clips.PopupHide.end());
 }
 
 TEST_F(SettingsWindowTest, LeavingTheGameRecordsTheRemindersInTheDataFolder) {
