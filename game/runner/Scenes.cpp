@@ -35,6 +35,11 @@
 #include "game/ui/settings/UISaveTransfer.h"
 #include "game/ui/settings/UISettings.h"
 #include "game/ui/settings/UISettingsPopup.h"
+#include "game/ui/slots/UISlotMachine.h"
+#include "game/ui/social/UIGDPR.h"
+#include "game/ui/social/UIInstagramReward.h"
+#include "game/ui/social/UIQuit.h"
+#include "game/ui/social/UIRateUs.h"
 #include "game/ui/store/UIEventOfferPopup.h"
 #include "game/ui/store/UIStore.h"
 #include "game/ui/store/UITestPurchase.h"
@@ -92,6 +97,8 @@ void BuildPreload(engine::Scene& scene) {
     UICardDetailsPopup::Build(ui);
     UIManufactureDetailsPopup::Build(ui);
     UICardLevelUpWindow::Build(ui);
+    // The developer panel's slot machine, under the reward popup that shows its prizes.
+    UISlotMachine::Build(ui);
     UIRewardDetails::Build(ui);
     UIRewardPopup::Build(ui);
     UINotEnoughMoney::Build(ui);
@@ -100,6 +107,10 @@ void BuildPreload(engine::Scene& scene) {
     UIEventOfferPopup::Build(ui);
     // The tutorial's hands and bubbles point at the windows above, so it draws over them.
     TutorialPanel::Build(ui);
+    UIInstagramReward::Build(ui);
+    UIRateUs::Build(ui);
+    UIGDPR::Build(ui);
+    UIQuit::Build(ui);
     // Gems fly over every window that grants them.
     HardMoneyBonus::Build(ui);
     // Over every window that sells something.

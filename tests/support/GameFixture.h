@@ -22,6 +22,7 @@
 #include "engine/audio/null/NullAudio.h"
 #include "engine/core/Clock.h"
 #include "engine/platform/DeviceInfo.h"
+#include "engine/platform/Prefs.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/null/NullRenderer.h"
 #include "engine/render/sdl/SdlRenderer.h"
@@ -31,6 +32,7 @@
 #include "game/services/TimeManager.h"
 #include "game/startup/Core.h"
 #include "game/ui/GameManager.h"
+#include "game/ui/UICore.h"
 #include "tests/support/EngineFixture.h"
 
 namespace testing_support {
@@ -68,11 +70,19 @@ protected:
         runStart_ = played_;
         run_->Start();
         run_->RunUntilGame(900);
+        // Most tests play as a player who answered the consent popup of the first start.
+        if (consentAnswered_) AnswerConsent();
         played_ = runStart_ + run_->Played();
         ASSERT_TRUE(zaridid::Core::Initialized()) << zaridid::Core::StartupError();
         ASSERT_TRUE(zaridid::GameManager::IsGameLoaded) << "the game scene did not start";
         Frames(10);
         ASSERT_NE(planet(), nullptr);
+    }
+    // The consent accepted (as its OK button stores it) and its popup gone.
+    static void AnswerConsent() {
+        engine::Prefs::SetInt("gdpr", 1);
+        zaridid::UICore* ui = zaridid::Core::UI();
+        if (zaridid::UIBase* consent = ui ? ui->gdpr.Window() : nullptr) consent->Hide();
     }
     // The player closes the app: the quit saves, then the engine and everything in it go.
     void StopGame() {
@@ -161,6 +171,8 @@ protected:
         return p ? p->PlanetsSave.CurrentPlanet() : nullptr;
     }
 
+    // Cleared before StartGame to start as a player who never answered the consent popup.
+    bool consentAnswered_ = true;
     // Set before StartGame to seed the rules' random source; from the device otherwise.
     std::optional<uint64_t> seed_;
     // Off: every planet starts with its tutorial done, so the screens are the player's own.

@@ -38,6 +38,9 @@ public:
     std::function<void(bool muted)> setMuted;
     // Counts an advertisement watched for attribution; may be empty.
     std::function<void()> attributionWatched;
+    // The player's consent to the use of device data for advertising (the consent popup).
+    void SetHasUserConsent(bool consent) { hasUserConsent_ = consent; }
+    bool HasUserConsent() const { return hasUserConsent_; }
 
     void Init();
     bool Inited() const { return initialized; }
@@ -82,6 +85,7 @@ private:
     float Now() const;
 
     AdNetwork* network_ = nullptr;
+    bool hasUserConsent_ = false;
     bool rewardedPaid_ = false;
     bool showingRewarded_ = false;
     DelayedActions later_;

@@ -23,6 +23,7 @@
 #include "game/ui/Widgets.h"
 #include "game/ui/main/StageTabs.h"
 #include "game/ui/popups/PopupText.h"
+#include "game/ui/slots/UISlotMachine.h"
 
 namespace zaridid {
 
@@ -35,7 +36,7 @@ constexpr float kRowHeight = Widgets::kMinTouch;
 constexpr int kColumns = 4;
 // Just above the tab bar (216 units) with a small gap.
 constexpr float kAboveBottom = 216 + 12;
-constexpr int kRows = 3;
+constexpr int kRows = 4;
 // Three lines of the reminders scheduled.
 constexpr float kRemindersHeight = 120;
 constexpr float kSheetHeight =
@@ -135,6 +136,10 @@ UIDeveloperPanel& UIDeveloperPanel::Build(engine::GameObject& root) {
     w.addCard_ = &button("AddCard", "+1 card", 2, 1);
     w.nextChest_ = &button("NextChest", "Chest \xE2\x96\xB6", 2, 2);
     w.addChest_ = &button("AddChest", "+1 chest", 2, 3);
+    w.slots_ = &button("Slots", "Slots", 3, 0);
+    w.addSpins_ = &button("AddSpins", "Spins +10", 3, 1);
+    w.social_ = &button("Social", "Follow us", 3, 2);
+    w.rate_ = &button("RateUs", "Rate us", 3, 3);
     for (Button* b : {w.nextCard_.Get(), w.nextChest_.Get()}) Widgets::SetButtonStyle(*b, ButtonStyle::Secondary);
     // Card and chest names are long: two lines rather than a clipped one.
     for (Button* b : {w.addCard_.Get(), w.addChest_.Get()})
@@ -157,6 +162,18 @@ void UIDeveloperPanel::Init() {
     if (auto* b = addCard_.Get()) b->onClick.Add([this] { GrantChosenCard(); });
     if (auto* b = nextChest_.Get()) b->onClick.Add([this] { NextChest(); });
     if (auto* b = addChest_.Get()) b->onClick.Add([this] { GrantChosenChest(); });
+    if (auto* b = slots_.Get()) b->onClick.Add([] {
+        if (UISlotMachine* slots = UISlotMachine::Instance()) slots->Show();
+    });
+    if (auto* b = addSpins_.Get()) b->onClick.Add([] {
+        if (UISlotMachine* slots = UISlotMachine::Instance()) slots->SetSpins(slots->Spins() + 10);
+    });
+    if (auto* b = social_.Get()) b->onClick.Add([] {
+        if (UIBase* w = Core::UI() ? Core::UI()->instagramReward.Window() : nullptr) w->Show();
+    });
+    if (auto* b = rate_.Get()) b->onClick.Add([] {
+        if (UIBase* w = Core::UI() ? Core::UI()->rateus.Window() : nullptr) w->Show();
+    });
     ShowSpeed(ClockSpeed());
     ShowChoices();
 }

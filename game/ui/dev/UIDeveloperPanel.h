@@ -23,6 +23,10 @@
 //   UI/DeveloperPanel/Sheet/AddChest         "+1 <chest>": one of that chest into the inventory
 //   UI/DeveloperPanel/Sheet/Reminders        the reminders scheduled for the device (or those
 //                                            of the last leave, cancelled at the return)
+//   UI/DeveloperPanel/Sheet/Slots            the slot machine (UISlotMachine)
+//   UI/DeveloperPanel/Sheet/AddSpins         +10 spins for it
+//   UI/DeveloperPanel/Sheet/Social           the social reward popup
+//   UI/DeveloperPanel/Sheet/RateUs           the rating popup
 //   (the C key)                              one copy of a card (GrantCard)
 //
 // Cards and chests are granted as rewards are (GrantReward): a copy goes to the current
@@ -103,6 +107,7 @@ private:
     engine::Handle<engine::Text> overlay_, reminders_;
     engine::Handle<engine::Button> addSoft_, addExperience_, addHard_, addStage_;
     engine::Handle<engine::Button> nextCard_, addCard_, nextChest_, addChest_;
+    engine::Handle<engine::Button> slots_, addSpins_, social_, rate_;
     size_t cardIndex_ = 0, chestIndex_ = 0;
     std::array<engine::Handle<engine::Button>, kSpeeds.size()> speedButtons_;
     // The clock the panel installed last (kept alive for the program; see SetClockSpeed).

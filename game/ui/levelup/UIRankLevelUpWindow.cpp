@@ -23,6 +23,7 @@
 #include "game/ui/Widgets.h"
 #include "game/ui/popups/PopupText.h"
 #include "game/ui/rewards/UIRewardPopup.h"
+#include "game/ui/social/UIRateUs.h"
 
 namespace zaridid {
 
@@ -223,7 +224,7 @@ void UIRankLevelUpWindow::EndLevelUp() {
     if (!data || !ui) return;
     const auto& levels = data->Gameplay.showRateUsOnLevels;
     if (std::find(levels.begin(), levels.end(), planet->currentLevel) != levels.end())
-        if (UIBase* rate = ui->rateus.Window()) rate->Show();
+        UIRateUs::Trigger();
 }
 
 UIRankLevelUpWindow& UIRankLevelUpWindow::Build(GameObject& root) {

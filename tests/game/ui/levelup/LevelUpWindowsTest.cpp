@@ -282,6 +282,8 @@ TEST_F(LevelUpWindowsTest, ContinueHandsOutTheChestAndEndsTheLevelUpOnce) {
     EXPECT_EQ(ends_, std::vector<int>({2}));
     EXPECT_EQ(allEnds_, 1);
     EXPECT_EQ(ActiveMissions(), std::vector<int>({21})) << "the new level's first mission";
+    EXPECT_FALSE(rate_->Active()) << "the rating request waits a second";
+    Frames(61);
     EXPECT_TRUE(rate_->Active()) << "level 2 asks for a rating";
 
     // Nothing that follows ends it again or pays twice.
