@@ -139,6 +139,12 @@ UISlotMachine& UISlotMachine::Build(engine::GameObject& root) {
     const float reelsWidth = SpinPlan::kReels * kReelWidth + (SpinPlan::kReels - 1) * kReelGap;
     GameObject& reels = Widgets::Panel(content, "Reels", Skin::PanelInner);
     reels.rect.SetFixed({0.5f, 0}, {0, 60 + kReelHeight / 2}, {reelsWidth + 60, kReelHeight + 40});
+    // The pay line, behind the symbols that land on it.
+    GameObject& line = reels.CreateChild("PayLine");
+    line.rect.SetFixed({0.5f, 0.5f}, {0, 0}, {reelsWidth + 40, kReelWidth + 10});
+    auto& lineImage = line.AddComponent<Image>();
+    Skin::Apply(lineImage, Skin::Frame);
+    lineImage.raycastTarget = false;
     std::array<SlotLane*, SpinPlan::kReels> lanes{};
     for (int i = 0; i < SpinPlan::kReels; ++i) {
         GameObject& reel = reels.CreateChild("Reel" + std::to_string(i));
@@ -149,11 +155,6 @@ UISlotMachine& UISlotMachine::Build(engine::GameObject& root) {
         lane.targetY = 0;
         lanes[i] = &lane;
     }
-    GameObject& line = reels.CreateChild("PayLine");
-    line.rect.SetFixed({0.5f, 0.5f}, {0, 0}, {reelsWidth + 40, kReelWidth + 10});
-    auto& lineImage = line.AddComponent<Image>();
-    Skin::Apply(lineImage, Skin::Frame);
-    lineImage.raycastTarget = false;
 
     Text& spins = Widgets::Label(content, "Spins", "", 52, "accent_amber");
     spins.gameObject().rect.SetFixed({0.5f, 0}, {0, 60 + kReelHeight + 90}, {800, 80});

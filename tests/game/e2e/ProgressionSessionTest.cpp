@@ -227,6 +227,11 @@ protected:
             return TapAsPlayer("UI/RewardDetails/Frame/Close"), true;
         }
         if (Shown("UI/MoneyBox")) return TapAsPlayer("UI/MoneyBox/Frame/Content/Take"), true;
+        // The rating request after a level-up: four stars, and on with the game.
+        if (Shown("UI/RateUs")) {
+            TapAsPlayer("UI/RateUs/Frame/Content/Stars/Star3");
+            return TapAsPlayer("UI/RateUs/Frame/Content/OkButton"), true;
+        }
         return false;
     }
 
