@@ -25,6 +25,7 @@
 #include "game/ui/main/UIManufactureDetailsPopup.h"
 #include "game/ui/map/UIMap.h"
 #include "game/ui/rewards/UIRewardDetails.h"
+#include "game/ui/social/UIRateUs.h"
 #include "game/ui/tutorial/TutorialGating.h"
 #include "game/ui/tutorial/UIDialog.h"
 
@@ -416,7 +417,7 @@ void TutorialPanel::CompleteMissionStep(int step) {
             Detach("guide.close");
             completeMissionStep = 0;
             PlanetSave* p = Planet();
-            if (p && p->currentLevel == 1 && p->missions.finishedMissions.size() == 2 && triggerRating) triggerRating();
+            if (p && p->currentLevel == 1 && p->missions.finishedMissions.size() == 2) UIRateUs::Trigger();
         });
         Listen<>("guide.close", details, details->OnCloseButtonClicked, [this] {
             Detach("guide.take");

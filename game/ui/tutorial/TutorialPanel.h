@@ -91,9 +91,6 @@ public:
     bool WaitsForTap(int index) const;
     bool Running() const;
 
-    // Shows the rating prompt (set by the scene that builds the rating window).
-    std::function<void()> triggerRating;
-
 protected:
     void Update(float dt) override;
     void OnDestroy() override;
