@@ -7,7 +7,11 @@ std::string& Folder() {
     static std::string folder;
     return folder;
 }
+bool g_storeFailing = false;
 }  // namespace
+
+void DataFolder::SetStoreFailing(bool failing) { g_storeFailing = failing; }
+bool DataFolder::StoreFailing() { return g_storeFailing; }
 
 void DataFolder::Set(std::string path) {
     // A trailing slash would double up when a file name is joined on.

@@ -20,6 +20,10 @@ public:
     static const std::string& Get();
     // The path of `name` inside the folder, or empty when no folder is set.
     static std::string File(std::string_view name);
+    // Where the folder is kept beyond the process (the browser's storage on the web) took
+    // its last copy, or refused it; the game warns the player while it is failing.
+    static void SetStoreFailing(bool failing);
+    static bool StoreFailing();
 };
 
 }  // namespace engine

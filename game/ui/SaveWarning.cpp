@@ -1,5 +1,6 @@
 #include "game/ui/SaveWarning.h"
 
+#include "engine/platform/DataFolder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/save/UserDataManager.h"
@@ -40,7 +41,8 @@ void SaveWarning::Update(float dt) {
     if (wait_ > 0) return;
     wait_ = 0.5f;
     const UserDataManager* saver = Core::UserDataManager();
-    const bool show = saver && saver->FailedSaves() > 0 && !saver->LastSaveSucceeded();
+    const bool show = (saver && saver->FailedSaves() > 0 && !saver->LastSaveSucceeded()) ||
+                      engine::DataFolder::StoreFailing();
     if (show == showing_) return;
     showing_ = show;
     if (engine::GameObject* banner = banner_.Get()) banner->SetActive(show);

@@ -1,5 +1,6 @@
 // SaveWarning.h — a banner that tells the player their progress is not on the disk: shown
-// while the last save failed (a full disk, a read-only folder), gone with the next good one.
+// while the last save failed (a full disk, a read-only folder) or while the browser's storage
+// refuses the data folder, gone with the next good one.
 //
 //   SaveWarning::Build(uiRoot);     // "SaveWarning", drawn over the screens, never in the way
 //

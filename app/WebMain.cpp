@@ -1,0 +1,93 @@
+// The browser entry point: the same game run as the desktop's, driven by the page's
+// animation frames. The data folder lives in memory and is kept in IndexedDB by the page
+// (engine/web); the art, texts and data are the data/ folder, packed with the program.
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/DeviceInfo.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/Resources.h"
+#include "engine/platform/Screen.h"
+#include "engine/web/WebAudio.h"
+#include "engine/web/WebPage.h"
+#include "engine/web/WebRenderer.h"
+#include "game/runner/GameRunner.h"
+#include "game/startup/Core.h"
+
+namespace {
+
+// A tab brought back after minutes must not play them as one frame (the game's own
+// offline income covers time away).
+constexpr double kMaxFrameStep = 0.25;
+
+struct WebGame {
+    engine::Engine engine;
+    engine::WebRenderer renderer;
+    engine::WebAudioMixer audio;
+    std::unique_ptr<zaridid::GameRunner> run;
+    double last = 0;
+    bool interactiveReported = false;
+};
+
+WebGame* g_game = nullptr;
+
+void Frame() {
+    WebGame& game = *g_game;
+    double now = emscripten_get_now();
+    // The game's 30 fps mode: every other animation frame of a 60 Hz screen is skipped.
+    const double budget = 1000.0 / engine::Screen::TargetFrameRate();
+    if (now - game.last < budget * 0.8) return;
+    double dt = std::min(kMaxFrameStep, (now - game.last) / 1000.0);
+    game.last = now;
+    game.renderer.SyncSize();
+    game.run->Frame(float(dt));
+    engine::WebPage::AfterFrame();
+    if (!game.interactiveReported && zaridid::GameRunner::GameRunning() && engine::WebRenderer::PendingSprites() == 0) {
+        game.interactiveReported = true;
+        EM_ASM({
+            if (Module['onInteractive']) Module['onInteractive']();
+        });
+    }
+}
+
+}  // namespace
+
+extern "C" {
+// For the page and its tests: whether the Game scene runs.
+EMSCRIPTEN_KEEPALIVE int zw_game_running() { return zaridid::GameRunner::GameRunning() ? 1 : 0; }
+}
+
+int main() {
+    engine::Log::AddSink(std::make_shared<engine::StderrLogSink>());
+    engine::Resources::SetRoot(engine::WebPage::kResourceRoot);
+    engine::DataFolder::Set(engine::WebPage::kDataFolder);
+    engine::Prefs::Open(std::string(engine::WebPage::kDataFolder) + "/prefs.json");
+    engine::DeviceInfo::OverrideLocale(engine::WebPage::Locale());
+    engine::Log::Info("Zaridid {} starting in the browser, language {}", engine::DeviceInfo::AppVersion(),
+                      engine::DeviceInfo::LocaleCode());
+
+    g_game = new WebGame();  // lives as long as the page
+    WebGame& game = *g_game;
+    game.run = std::make_unique<zaridid::GameRunner>(
+        game.engine, zaridid::GameRunner::Options{.renderer = &game.renderer, .audio = &game.audio});
+    engine::WebPage::SetPauseCallback([](bool hidden) { g_game->engine.onPause.Raise(hidden); });
+    engine::WebPage::SetStorageCallback([](engine::WebPage::Storage s) {
+        engine::DataFolder::SetStoreFailing(s != engine::WebPage::Storage::Fine);
+        if (s == engine::WebPage::Storage::Full)
+            engine::Log::Error("storage: the browser's storage is full; the last stored save is kept");
+        else if (s == engine::WebPage::Storage::Refused)
+            engine::Log::Error("storage: the browser refuses to store the game; progress lasts until the tab closes");
+        else
+            engine::Log::Info("storage: the game is stored again");
+    });
+    game.run->Start();
+    game.last = emscripten_get_now();
+    emscripten_set_main_loop(Frame, 0, false);
+    return 0;
+}
