@@ -9,11 +9,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/UIDriver.h"
 #include "engine/web/WebAudio.h"
 #include "engine/web/WebPage.h"
 #include "engine/web/WebRenderer.h"
@@ -61,6 +64,28 @@ void Frame() {
 extern "C" {
 // For the page and its tests: whether the Game scene runs.
 EMSCRIPTEN_KEEPALIVE int zw_game_running() { return zaridid::GameRunner::GameRunning() ? 1 : 0; }
+
+// For the browser tests, which look at the screen as a player does: a widget by its object
+// path, as JSON {"found","shown","reachable","interactable","x","y","text"}, its centre in
+// canvas pixels. Nothing is changed.
+EMSCRIPTEN_KEEPALIVE const char* zw_widget(const char* path) {
+    namespace UI = engine::UIDriver;
+    static std::string out;
+    nlohmann::json j;
+    engine::GameObject* obj = UI::Find(path ? path : "");
+    j["found"] = obj != nullptr;
+    if (obj) {
+        engine::Vec2 c = UI::Centre(*obj);
+        j["shown"] = UI::IsShown(*obj);
+        j["reachable"] = UI::IsReachable(*obj);
+        j["interactable"] = UI::IsInteractable(*obj);
+        j["x"] = c.x;
+        j["y"] = c.y;
+        j["text"] = std::string(UI::TextOf(*obj));
+    }
+    out = j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return out.c_str();
+}
 }
 
 int main() {

@@ -48,14 +48,16 @@ mergeInto(LibraryManager.library, {
       var done = function () { removeRunDependency('zaridid-storage'); };
       ZStore.open().then(function (db) {
         ZStore.db = db;
-        var tx = db.transaction('files', 'readonly');
+        var tx = db.transaction('files', 'readwrite');
         var store = tx.objectStore('files');
         var req = store.openCursor();
         req.onsuccess = function () {
           var cur = req.result;
           if (!cur) return;
           var name = String(cur.key);
-          if (name.indexOf('/') < 0 && cur.value instanceof Uint8Array) {
+          if (name.indexOf('/') >= 0) {
+            cur.delete();  // a copy whose second step never ran: the named record is the good one
+          } else if (cur.value instanceof Uint8Array) {
             FS.writeFile(ZStore.dir + '/' + name, cur.value);
             ZStore.synced.set(name, cur.value);
           }
