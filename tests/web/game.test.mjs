@@ -104,3 +104,25 @@ test('a tab killed while it stores a save keeps the last good save', async (t) =
     });
   }
 });
+
+test('a full storage is shown to the player and keeps the last stored save', async () => {
+  await phone.fresh();
+  let page = await phone.page();
+  const good = await buyFirst(page);
+  await hideAndStore(page);
+
+  // From now on the browser says its storage is full.
+  await page.evaluate(() => {
+    IDBObjectStore.prototype.put = function () { throw new DOMException('The quota has been exceeded.', 'QuotaExceededError'); };
+  });
+  await buyFirst(page);
+  await page.evaluate(() => Module._zw_on_pause(1));
+  await page.evaluate(() => Module._zw_on_pause(0));
+  await until(page, async () => (await widget(page, 'UI/SaveWarning/Banner')).shown, 10000, 'the warning');
+  assert.equal((await storage(page)).status, 2);
+  await page.close();
+
+  page = await phone.page();
+  assert.equal(await firstCount(page), good, 'the last stored save is loaded');
+  assert.equal((await widget(page, 'UI/SaveWarning/Banner')).shown, false);
+});

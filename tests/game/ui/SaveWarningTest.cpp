@@ -1,6 +1,7 @@
 // The player is told when the progress does not reach the disk, until a save does.
 #include <gtest/gtest.h>
 
+#include "engine/platform/DataFolder.h"
 #include "game/model/PlayerData.h"
 #include "game/save/UserDataManager.h"
 #include "tests/game/save/SaveTestSupport.h"
@@ -19,6 +20,7 @@ protected:
     }
     void TearDown() override {
         UserDataManager::SetWriteFaultForTests(nullptr);
+        engine::DataFolder::SetStoreFailing(false);
         FolderGameTest::TearDown();
     }
 };
@@ -35,6 +37,20 @@ TEST_F(SaveWarningTest, ShowsWhileSavesFailAndGoesWithTheNextGoodOne) {
     EXPECT_TRUE(Shown(kBanner));
     UserDataManager::SetWriteFaultForTests(nullptr);
     player()->AddMoney(MoneyType::Hard, BigInt(5), false);
+    Frames(40);
+    EXPECT_FALSE(Shown(kBanner));
+}
+
+// The browser keeps the folder in its own storage after the game wrote it; when that storage
+// refuses it, the player hears of it the same way.
+TEST_F(SaveWarningTest, ShowsWhileTheStoreOfTheFolderFails) {
+    constexpr const char* kBanner = "UI/SaveWarning/Banner";
+    Frames(40);
+    EXPECT_FALSE(Shown(kBanner));
+    engine::DataFolder::SetStoreFailing(true);
+    Frames(40);
+    EXPECT_TRUE(Shown(kBanner));
+    engine::DataFolder::SetStoreFailing(false);
     Frames(40);
     EXPECT_FALSE(Shown(kBanner));
 }
