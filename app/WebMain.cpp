@@ -5,14 +5,15 @@
 
 #include <algorithm>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
-#include <nlohmann/json.hpp>
-
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DeviceInfo.h"
+#include "engine/platform/Haptics.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/Screen.h"
@@ -94,6 +95,7 @@ int main() {
     engine::DataFolder::Set(engine::WebPage::kDataFolder);
     engine::Prefs::Open(std::string(engine::WebPage::kDataFolder) + "/prefs.json");
     engine::DeviceInfo::OverrideLocale(engine::WebPage::Locale());
+    engine::Haptics::SetVibrator(engine::WebPage::Vibrate);
     engine::Log::Info("Zaridid {} starting in the browser, language {}", engine::DeviceInfo::AppVersion(),
                       engine::DeviceInfo::LocaleCode());
 
