@@ -4,6 +4,8 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -37,6 +39,9 @@ struct WebGame {
     std::unique_ptr<zaridid::GameRunner> run;
     double last = 0;
     bool interactiveReported = false;
+    // The work of recent frames (the game's frame and the storage's look), for the figures.
+    double workMs[120] = {};
+    uint64_t frames = 0;
 };
 
 WebGame* g_game = nullptr;
@@ -52,6 +57,7 @@ void Frame() {
     game.renderer.SyncSize();
     game.run->Frame(float(dt));
     engine::WebPage::AfterFrame();
+    game.workMs[game.frames++ % std::size(game.workMs)] = emscripten_get_now() - now;
     if (!game.interactiveReported && zaridid::GameRunner::GameRunning() && engine::WebRenderer::PendingSprites() == 0) {
         game.interactiveReported = true;
         EM_ASM({
@@ -65,6 +71,15 @@ void Frame() {
 extern "C" {
 // For the page and its tests: whether the Game scene runs.
 EMSCRIPTEN_KEEPALIVE int zw_game_running() { return zaridid::GameRunner::GameRunning() ? 1 : 0; }
+
+// The mean work of the last 120 frames in milliseconds (fewer at the start).
+EMSCRIPTEN_KEEPALIVE double zw_frame_work_ms() {
+    if (!g_game || g_game->frames == 0) return 0;
+    const uint64_t n = std::min<uint64_t>(g_game->frames, std::size(g_game->workMs));
+    double sum = 0;
+    for (uint64_t i = 0; i < n; ++i) sum += g_game->workMs[i];
+    return sum / double(n);
+}
 
 // For the browser tests, which look at the screen as a player does: a widget by its object
 // path, as JSON {"found","shown","reachable","interactable","x","y","text"}, its centre in
