@@ -203,6 +203,14 @@ TextureId WebRenderer::RenderTextBlock(const TextBlock& block, Rect* bounds) {
 }
 
 void WebRenderer::TrimText() {
+    if (texts_.size() > kMaxRememberedTexts) {
+        for (TextureId id : resident_) zw_free_texture(id);
+        resident_.clear();
+        texts_.clear();
+        textIds_.clear();
+        BumpGeneration();
+        return;
+    }
     for (auto it = resident_.begin(); it != resident_.end();) {
         TextRun& run = texts_.at(*it);
         if (frame_ - run.lastFrame > kTextIdleFrames) {

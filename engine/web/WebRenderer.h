@@ -11,7 +11,8 @@
 // Text runs and laid-out blocks are shaped and drawn by the browser's text engine (so
 // Thai, CJK and the rest come out as the browser's fonts draw them), measured with the
 // same engine. A text texture not drawn for kTextIdleFrames frames gives its pixels back;
-// its id stays usable and is drawn again from its text when used.
+// its id stays usable and is drawn again from its text when used, until more than
+// kMaxRememberedTexts runs are known and Generation() changes.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +28,9 @@ namespace engine {
 class WebRenderer : public Renderer {
 public:
     static constexpr uint64_t kTextIdleFrames = 600;
+    // Runs known by id; past this (counters make a new run for every value shown) every
+    // text id is forgotten at once and Generation() changes, so widgets ask again.
+    static constexpr size_t kMaxRememberedTexts = 8192;
 
     WebRenderer();
     ~WebRenderer() override;

@@ -1,0 +1,109 @@
+// Figures of the web build against the desktop build, printed as BM_ lines (not a test):
+//   node tests/web/figures.mjs            # needs build/web/site and build/release
+// BM_Web_FirstInteractive   navigation to the first frame of the Game scene with every
+//                           sprite of it drawn (cold: a new profile; warm: a reload)
+// BM_Web_GameLoaded         navigation to the Game scene loaded (the log line), and the
+//   _Peer                   desktop's process start to the same line, in a window (Xvfb)
+// BM_Web_MainScreenFrame    the mean work of a main-screen frame in the browser, and the
+//   _Peer                   desktop's BM_UiFrame_MainScreen (software renderer)
+// BM_Web_Download           what a phone downloads (raw and gzip'd), and the desktop's
+//   _Peer                   binary and data folder
+import { spawn, execFileSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { Phone, ROOT, SITE, widget, tap } from './phone.mjs';
+
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+const line = (name, value, unit, note = '') => console.log(`${name.padEnd(44)} ${value.toFixed(1).padStart(10)} ${unit}${note ? '   ' + note : ''}`);
+
+async function web() {
+  const phone = await Phone.open();
+  const cold = [], loaded = [], warm = [];
+  for (let i = 0; i < 5; i++) {
+    await phone.fresh();
+    const page = await phone.context.newPage();
+    let start = 0, gameLoaded = 0;
+    page.on('console', (m) => { if (!gameLoaded && m.text().includes('[Core] Game loaded')) gameLoaded = Date.now() - start; });
+    start = Date.now();
+    await page.goto(phone.server.url);
+    await page.waitForFunction(() => window.zarididInteractiveAt, null, { timeout: 60000 });
+    cold.push(await page.evaluate(() => zarididInteractiveAt));
+    loaded.push(gameLoaded);
+    await page.reload();
+    await page.waitForFunction(() => window.zarididInteractiveAt, null, { timeout: 60000 });
+    warm.push(await page.evaluate(() => zarididInteractiveAt));
+    if (i < 4) await page.close();
+  }
+  line('BM_Web_FirstInteractive_Cold', median(cold), 'ms', `median of ${cold.map(Math.round).join(' ')}`);
+  line('BM_Web_FirstInteractive_Warm', median(warm), 'ms', `median of ${warm.map(Math.round).join(' ')}`);
+  line('BM_Web_GameLoaded', median(loaded), 'ms', 'from navigation, wall clock');
+
+  const page = phone.context.pages().at(-1);
+  await page.waitForTimeout(4000);
+  if ((await widget(page, 'UI/EventOffer')).shown) await tap(page, 'UI/EventOffer/Frame/Offer/Close');
+  await page.waitForTimeout(1500);
+  const rate = await page.evaluate(() => new Promise((resolve) => {
+    let n = 0; const t0 = performance.now();
+    const step = () => { if (++n < 180) requestAnimationFrame(step); else resolve((performance.now() - t0) / (n - 1)); };
+    requestAnimationFrame(step);
+  }));
+  const work = await page.evaluate(() => Module._zw_frame_work_ms());
+  line('BM_Web_MainScreenFrame', work, 'ms', `mean of the last 120 frames; one animation frame every ${rate.toFixed(1)} ms`);
+  await phone.close();
+}
+
+function sizes() {
+  let raw = 0, zipped = 0;
+  for (const name of readdirSync(SITE)) {
+    const bytes = readFileSync(join(SITE, name));
+    const z = gzipSync(bytes, { level: 6 }).length;
+    raw += bytes.length;
+    zipped += z;
+    line(`BM_Web_Download_${name.replace('index.', '')}`, bytes.length / 1024, 'KiB', `gzip'd ${(z / 1024).toFixed(1)} KiB`);
+  }
+  line('BM_Web_Download_All', raw / 1024, 'KiB', `gzip'd ${(zipped / 1024).toFixed(1)} KiB`);
+  const bin = join(ROOT, 'build/release/zaridid');
+  if (existsSync(bin)) {
+    const stripped = join(mkdtempSync(join(tmpdir(), 'zaridid-fig-')), 'zaridid');
+    execFileSync('strip', ['-o', stripped, bin]);
+    const b = readFileSync(stripped);
+    line('BM_Web_Download_Peer_binary', b.length / 1024, 'KiB', `gzip'd ${(gzipSync(b).length / 1024).toFixed(1)} KiB (stripped; SDL and fonts are system packages)`);
+    const tar = execFileSync('tar', ['-C', ROOT, '-cf', '-', '--exclude=*.md', 'data'], { maxBuffer: 1 << 28 });
+    line('BM_Web_Download_Peer_data', tar.length / 1024, 'KiB', `gzip'd ${(gzipSync(tar).length / 1024).toFixed(1)} KiB (tar of data/)`);
+  }
+}
+
+// The desktop in a window under Xvfb: process start to "[Core] Game loaded".
+async function desktopStart() {
+  const bin = join(ROOT, 'build/release/zaridid');
+  if (!existsSync(bin)) return;
+  const times = [];
+  for (let i = 0; i < 5; i++) {
+    const dir = mkdtempSync(join(tmpdir(), 'zaridid-fig-'));
+    const t = await new Promise((resolve) => {
+      const t0 = Date.now();
+      const p = spawn('xvfb-run', ['-a', '-s', '-screen 0 1280x1024x24', bin, '--seconds', '3', '--data-dir', dir],
+                      { env: { ...process.env, SDL_AUDIODRIVER: 'dummy' } });
+      let at = 0;
+      p.stderr.on('data', (d) => { if (!at && String(d).includes('[Core] Game loaded')) at = Date.now() - t0; });
+      p.on('exit', () => resolve(at));
+    });
+    rmSync(dir, { recursive: true, force: true });
+    if (t) times.push(t);
+  }
+  if (times.length) line('BM_Web_GameLoaded_Peer', median(times), 'ms', `desktop window, median of ${times.join(' ')} (includes starting Xvfb)`);
+}
+
+function desktopFrame() {
+  const bench = join(ROOT, 'build/release/bench/zaridid_bench');
+  if (!existsSync(bench)) return;
+  const out = execFileSync(bench, ['--benchmark_filter=^BM_UiFrame_MainScreen/', '--benchmark_format=json'], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
+  for (const b of JSON.parse(out).benchmarks) line('BM_Web_MainScreenFrame_Peer', b.real_time / (b.time_unit === 'us' ? 1000 : b.time_unit === 'ns' ? 1e6 : 1), 'ms', `desktop ${b.name}`);
+}
+
+await web();
+sizes();
+await desktopStart();
+desktopFrame();
