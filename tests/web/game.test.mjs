@@ -126,3 +126,19 @@ test('a full storage is shown to the player and keeps the last stored save', asy
   assert.equal(await firstCount(page), good, 'the last stored save is loaded');
   assert.equal((await widget(page, 'UI/SaveWarning/Banner')).shown, false);
 });
+
+test('Escape and the browser\'s back close the window on top and the game stays', async (t) => {
+  const ways = { 'Escape': (page) => page.keyboard.press('Escape'), 'the back button': (page) => page.goBack() };
+  for (const [way, press] of Object.entries(ways)) {
+    await t.test(way, async () => {
+      await phone.fresh();
+      const page = await phone.page();
+      const url = page.url();
+      await until(page, async () => (await widget(page, 'UI/EventOffer/Frame/Offer/Close')).interactable, 30000, 'the offer');
+      await press(page);
+      await until(page, async () => !(await widget(page, 'UI/EventOffer')).shown, 5000, 'the offer to close');
+      assert.equal(page.url(), url);
+      assert.ok((await widget(page, CELL + '/Produce')).reachable, 'the main screen is back');
+    });
+  }
+});
