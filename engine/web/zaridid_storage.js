@@ -10,8 +10,9 @@
 //      deletes the pending copy and the records of files the game removed.
 // A transaction is all or nothing, so the stored folder is always either the old one or the
 // new one. Pending copies found at start (a step 2 that never ran) are dropped. A refused
-// or full storage is reported to the game (zw_storage_status) and tried again later; the
-// stored records stay as they were.
+// or full storage is reported to the game (zw_storage_poll) and a full one tried again
+// later; the stored records stay as they were. A stored folder that cannot be read is
+// never written over.
 
 mergeInto(LibraryManager.library, {
   $ZStore__postset: 'ZStore.synced = new Map(); ZStore.seen = new Map(); addOnPreRun(ZStore.load);',
@@ -46,32 +47,40 @@ mergeInto(LibraryManager.library, {
       try { FS.mkdir(ZStore.dir); } catch (e) {}
       addRunDependency('zaridid-storage');
       var done = function () { removeRunDependency('zaridid-storage'); };
+      // A folder that could not be read is never written over: the game runs from memory
+      // and the stored records stay as they are for a later visit.
+      var unreadable = function (err) {
+        console.error('storage: the saved folder could not be read: ' + err);
+        ZStore.db = null;
+        ZStore.status = 1;
+        done();
+      };
       ZStore.open().then(function (db) {
-        ZStore.db = db;
-        var tx = db.transaction('files', 'readwrite');
-        var store = tx.objectStore('files');
-        var req = store.openCursor();
-        req.onsuccess = function () {
-          var cur = req.result;
-          if (!cur) return;
-          var name = String(cur.key);
-          if (name.indexOf('/') >= 0) {
-            cur.delete();  // a copy whose second step never ran: the named record is the good one
-          } else if (cur.value instanceof Uint8Array) {
-            FS.writeFile(ZStore.dir + '/' + name, cur.value);
-            ZStore.synced.set(name, cur.value);
-          }
-          cur.continue();
-        };
-        tx.oncomplete = function () {
-          ZStore.snapshot();
-          done();
-        };
-        tx.onerror = function () {
-          console.error('storage: the saved folder could not be read: ' + tx.error);
-          ZStore.status = 1;
-          done();
-        };
+        try {
+          var tx = db.transaction('files', 'readwrite');
+          var store = tx.objectStore('files');
+          var req = store.openCursor();
+          req.onsuccess = function () {
+            var cur = req.result;
+            if (!cur) return;
+            var name = String(cur.key);
+            if (name.indexOf('/') >= 0) {
+              cur.delete();  // a copy whose second step never ran: the named record is the good one
+            } else if (cur.value instanceof Uint8Array) {
+              FS.writeFile(ZStore.dir + '/' + name, cur.value);
+              ZStore.synced.set(name, cur.value);
+            }
+            cur.continue();
+          };
+          tx.oncomplete = function () {
+            ZStore.db = db;
+            ZStore.snapshot();
+            done();
+          };
+          tx.onabort = function () { unreadable(tx.error); };
+        } catch (e) {
+          unreadable(e);
+        }
       }, function (err) {
         console.error('storage: the browser refused its storage: ' + err);
         ZStore.status = 1;

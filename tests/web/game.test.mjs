@@ -142,3 +142,26 @@ test('Escape and the browser\'s back close the window on top and the game stays'
     });
   }
 });
+
+test('a stored game the browser cannot read is never written over', async () => {
+  await phone.fresh();
+  let page = await phone.page();
+  const good = await buyFirst(page);
+  await hideAndStore(page);
+  await page.close();
+
+  // The browser fails to read the stored folder: the game starts afresh, warns, and saves
+  // into memory only.
+  page = await phone.page('', () => {
+    IDBObjectStore.prototype.openCursor = function () { throw new DOMException('The storage is not readable.', 'UnknownError'); };
+  });
+  assert.equal(await firstCount(page), 1);
+  await until(page, async () => (await widget(page, 'UI/SaveWarning/Banner')).shown, 10000, 'the warning');
+  await buyFirst(page);
+  await page.evaluate(() => Module._zw_on_pause(1));
+  await page.waitForTimeout(500);
+  await page.close();
+
+  page = await phone.page();
+  assert.equal(await firstCount(page), good, 'the stored game is still there');
+});

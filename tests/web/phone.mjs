@@ -53,10 +53,12 @@ export class Phone {
     this.context = await this.browser.newContext(PHONE);
     return this.context;
   }
-  // A tab of the current phone, loaded until the game is interactive.
-  async page(query = '') {
+  // A tab of the current phone, loaded until the game is interactive; `init` runs in the
+  // page before any of its scripts.
+  async page(query = '', init = null) {
     if (!this.context) await this.fresh();
     const page = await this.context.newPage();
+    if (init) await page.addInitScript(init);
     page.on('console', (m) => this.log.push(m.text()));
     page.on('pageerror', (e) => this.log.push('page error: ' + e.message));
     await page.goto(this.server.url + query);
