@@ -43,10 +43,69 @@ mergeInto(LibraryManager.library, {
         req.onblocked = function () { reject(new Error('blocked')); };
       });
     },
+    // One tab at a time keeps the folder, as one process holds the desktop's folder lock: a
+    // second tab of the game plays from the stored folder but never writes it, so two tabs
+    // never put older progress over newer. The lock goes with the tab.
+    lock: function () {
+      return new Promise(function (resolve) {
+        if (!navigator.locks) {
+          resolve(true);
+          return;
+        }
+        navigator.locks.request('zaridid-folder', {ifAvailable: true}, function (lock) {
+          resolve(!!lock);
+          return lock ? new Promise(function () {}) : undefined;  // held until the tab goes
+        }).catch(function () { resolve(true); });
+      });
+    },
     load: function () {
       try { FS.mkdir(ZStore.dir); } catch (e) {}
       addRunDependency('zaridid-storage');
       var done = function () { removeRunDependency('zaridid-storage'); };
+      ZStore.lock().then(function (held) {
+        if (!held) {
+          console.error('storage: the game is open in another tab; this one does not store its progress');
+          ZStore.waitForLock();
+        }
+        ZStore.read(held, done);
+      });
+    },
+    // The other tab went away (or was still closing when this one started): this tab takes
+    // the folder over only when nothing was stored since it read it, so its progress comes
+    // from what is stored and puts nothing newer away.
+    waitForLock: function () {
+      navigator.locks.request('zaridid-folder', function () {
+        return ZStore.open().then(function (db) {
+          var stored = new Map();
+          var tx = db.transaction('files', 'readonly');
+          var req = tx.objectStore('files').openCursor();
+          req.onsuccess = function () {
+            var cur = req.result;
+            if (!cur) return;
+            if (String(cur.key).indexOf('/') < 0) stored.set(String(cur.key), cur.value);
+            cur.continue();
+          };
+          return new Promise(function (resolve) {
+            tx.oncomplete = function () {
+              var same = stored.size === ZStore.synced.size;
+              stored.forEach(function (bytes, name) { same = same && ZStore.same(bytes, ZStore.synced.get(name)); });
+              if (!same) {
+                console.error('storage: another tab stored newer progress; this one goes on without storing');
+                db.close();
+                resolve();
+                return;
+              }
+              ZStore.db = db;
+              ZStore.status = 0;
+              ZStore.again = true;
+              resolve(new Promise(function () {}));  // held from now on
+            };
+            tx.onabort = function () { db.close(); resolve(); };
+          }).then(function (hold) { return hold; });
+        }, function () {});
+      }).catch(function () {});
+    },
+    read: function (held, done) {
       // A folder that could not be read is never written over: the game runs from memory
       // and the stored records stay as they are for a later visit.
       var unreadable = function (err) {
@@ -57,7 +116,7 @@ mergeInto(LibraryManager.library, {
       };
       ZStore.open().then(function (db) {
         try {
-          var tx = db.transaction('files', 'readwrite');
+          var tx = db.transaction('files', held ? 'readwrite' : 'readonly');
           var store = tx.objectStore('files');
           var req = store.openCursor();
           req.onsuccess = function () {
@@ -65,7 +124,7 @@ mergeInto(LibraryManager.library, {
             if (!cur) return;
             var name = String(cur.key);
             if (name.indexOf('/') >= 0) {
-              cur.delete();  // a copy whose second step never ran: the named record is the good one
+              if (held) cur.delete();  // a copy whose second step never ran: the named record is the good one
             } else if (cur.value instanceof Uint8Array) {
               FS.writeFile(ZStore.dir + '/' + name, cur.value);
               ZStore.synced.set(name, cur.value);
@@ -73,7 +132,12 @@ mergeInto(LibraryManager.library, {
             cur.continue();
           };
           tx.oncomplete = function () {
-            ZStore.db = db;
+            if (held) {
+              ZStore.db = db;
+            } else {
+              db.close();
+              ZStore.status = 1;
+            }
             ZStore.snapshot();
             done();
           };

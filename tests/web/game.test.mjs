@@ -165,3 +165,27 @@ test('a stored game the browser cannot read is never written over', async () => 
   page = await phone.page();
   assert.equal(await firstCount(page), good, 'the stored game is still there');
 });
+
+test('a second tab of the game never stores over the first', async () => {
+  await phone.fresh();
+  const first = await phone.page();
+  const good = await buyFirst(first);
+  await hideAndStore(first);
+
+  const second = await phone.page();
+  assert.equal(await firstCount(second), good, 'the second tab starts from the stored game');
+  await until(second, async () => (await widget(second, 'UI/SaveWarning/Banner')).shown, 10000, 'its warning');
+
+  // The first tab goes on and stores; then the second, behind it, saves what it has.
+  await buyFirst(first);
+  const newest = await buyFirst(first);
+  await hideAndStore(first);
+  await buyFirst(second);
+  await second.evaluate(() => Module._zw_on_pause(1));
+  await second.waitForTimeout(1000);
+  await second.close();
+  await first.close();
+
+  const again = await phone.page();
+  assert.equal(await firstCount(again), newest, 'the first tab\'s progress is what was stored');
+});
