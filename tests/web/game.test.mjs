@@ -2,7 +2,7 @@
 // progress survives a reload and a tab killed while it saves.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { Phone, widget, tap, until, storage, storedRecords } from './phone.mjs';
+import { Phone, widget, tap, until, storage, storedRecords, greet } from './phone.mjs';
 
 const CELL = 'UI/Game/Main/Stages/Stage1/List/Content/Cell_1';
 let phone;
@@ -47,7 +47,7 @@ async function hideAndStore(page) {
 
 test('a new game loads to an interactive main screen', async () => {
   await phone.fresh();
-  const page = await phone.page();
+  const page = await greet(await phone.page());
   const buy = await widget(page, CELL + '/Buy');
   assert.ok(buy.shown && buy.reachable, 'the first cell is on screen');
   assert.equal(await firstCount(page), 1);
@@ -57,7 +57,7 @@ test('a new game loads to an interactive main screen', async () => {
 
 test('taps produce and buy, production runs, and a reload keeps the progress', async () => {
   await phone.fresh();
-  const page = await phone.page();
+  const page = await greet(await phone.page());
   const stage = async () => (await widget(page, 'UI/Game/Main/StageTabs/Stage1')).text;
   assert.equal(await stage(), '0');
   const count = await buyFirst(page);
@@ -78,7 +78,7 @@ test('a tab killed while it stores a save keeps the last good save', async (t) =
   for (const when of ['while the new copy is written', 'after the new copy, before it replaces the old']) {
     await t.test(when, async () => {
       await phone.fresh();
-      let page = await phone.page();
+      let page = await greet(await phone.page());
       const good = await buyFirst(page);
       await hideAndStore(page);
       const stored = await storedRecords(page);
@@ -97,7 +97,7 @@ test('a tab killed while it stores a save keeps the last good save', async (t) =
       await Promise.race([crashed, page.waitForTimeout(5000).catch(() => {})]);
       await Promise.race([page.close().catch(() => {}), new Promise((resolve) => setTimeout(resolve, 3000))]);
 
-      page = await phone.page();
+      page = await greet(await phone.page());
       const records = await storedRecords(page);
       assert.equal(await firstCount(page), good, 'the last good save is loaded');
       assert.ok(!Object.keys(records).some((k) => k.startsWith('pending/')), 'no unfinished copy is kept');
@@ -107,7 +107,7 @@ test('a tab killed while it stores a save keeps the last good save', async (t) =
 
 test('a full storage is shown to the player and keeps the last stored save', async () => {
   await phone.fresh();
-  let page = await phone.page();
+  let page = await greet(await phone.page());
   const good = await buyFirst(page);
   await hideAndStore(page);
 
@@ -122,7 +122,7 @@ test('a full storage is shown to the player and keeps the last stored save', asy
   assert.equal((await storage(page)).status, 2);
   await page.close();
 
-  page = await phone.page();
+  page = await greet(await phone.page());
   assert.equal(await firstCount(page), good, 'the last stored save is loaded');
   assert.equal((await widget(page, 'UI/SaveWarning/Banner')).shown, false);
 });
@@ -132,11 +132,12 @@ test('Escape and the browser\'s back close the window on top and the game stays'
   for (const [way, press] of Object.entries(ways)) {
     await t.test(way, async () => {
       await phone.fresh();
-      const page = await phone.page();
+      const page = await greet(await phone.page());
       const url = page.url();
-      await until(page, async () => (await widget(page, 'UI/EventOffer/Frame/Offer/Close')).interactable, 30000, 'the offer');
+      assert.ok(await tap(page, 'UI/Game/TopPanel/Settings'));
+      await until(page, async () => (await widget(page, 'UI/Settings/Frame/Close')).interactable, 10000, 'the settings');
       await press(page);
-      await until(page, async () => !(await widget(page, 'UI/EventOffer')).shown, 5000, 'the offer to close');
+      await until(page, async () => !(await widget(page, 'UI/Settings')).shown, 5000, 'the settings to close');
       assert.equal(page.url(), url);
       assert.ok((await widget(page, CELL + '/Produce')).reachable, 'the main screen is back');
     });
@@ -145,16 +146,16 @@ test('Escape and the browser\'s back close the window on top and the game stays'
 
 test('a stored game the browser cannot read is never written over', async () => {
   await phone.fresh();
-  let page = await phone.page();
+  let page = await greet(await phone.page());
   const good = await buyFirst(page);
   await hideAndStore(page);
   await page.close();
 
   // The browser fails to read the stored folder: the game starts afresh, warns, and saves
   // into memory only.
-  page = await phone.page('', () => {
+  page = await greet(await phone.page('', () => {
     IDBObjectStore.prototype.openCursor = function () { throw new DOMException('The storage is not readable.', 'UnknownError'); };
-  });
+  }));
   assert.equal(await firstCount(page), 1);
   await until(page, async () => (await widget(page, 'UI/SaveWarning/Banner')).shown, 10000, 'the warning');
   await buyFirst(page);
@@ -162,17 +163,17 @@ test('a stored game the browser cannot read is never written over', async () => 
   await page.waitForTimeout(500);
   await page.close();
 
-  page = await phone.page();
+  page = await greet(await phone.page());
   assert.equal(await firstCount(page), good, 'the stored game is still there');
 });
 
 test('a second tab of the game never stores over the first', async () => {
   await phone.fresh();
-  const first = await phone.page();
+  const first = await greet(await phone.page());
   const good = await buyFirst(first);
   await hideAndStore(first);
 
-  const second = await phone.page();
+  const second = await greet(await phone.page());
   assert.equal(await firstCount(second), good, 'the second tab starts from the stored game');
   await until(second, async () => (await widget(second, 'UI/SaveWarning/Banner')).shown, 10000, 'its warning');
 
@@ -186,6 +187,6 @@ test('a second tab of the game never stores over the first', async () => {
   await second.close();
   await first.close();
 
-  const again = await phone.page();
+  const again = await greet(await phone.page());
   assert.equal(await firstCount(again), newest, 'the first tab\'s progress is what was stored');
 });

@@ -120,3 +120,20 @@ export function storedRecords(page) {
     };
   }));
 }
+
+// What a player answers first in a new game: the consent asked at a first start, then the
+// lab bot's greeting bubble, each tapped once it is there. Gives the page back.
+export async function greet(page) {
+  const OK = 'UI/GDPR/Frame/Content/OkButton', HELLO = 'UI/Tutorial/Area/Dialog_0';
+  await until(page, async () => {
+    if ((await widget(page, OK)).shown) await tap(page, OK);
+    return !(await widget(page, 'UI/GDPR')).shown;
+  }, 15000, 'the consent to be answered');
+  await until(page, async () => {
+    const hello = await widget(page, HELLO);
+    if (!hello.shown) return true;
+    await tap(page, HELLO);
+    return false;
+  }, 15000, 'the greeting to be answered');
+  return page;
+}
