@@ -43,6 +43,7 @@ void Engine::Frame(float dtSeconds) {
     onLateUpdate.Raise(Time::DeltaTime());
     StepRoutines(true);
     DestroyPending();
+    drawn_ = false;
     if (renderer_) {
         onDraw.Raise(*renderer_);
     }

@@ -67,6 +67,11 @@ public:
     // OnDisable (when enabled) and OnDestroy (when awoken) of a component about to go.
     void RunDestroyHooks(Component& c);
 
+    // Whether the last frame changed the picture: a draw hook that drew says so. A loop
+    // presents only such frames and, after a run of frames without, waits for input.
+    void NoteDrawn() { drawn_ = true; }
+    bool FrameDrawn() const { return drawn_; }
+
     // Requests that the run loop stops after this frame (the quit button, --seconds).
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
@@ -95,6 +100,7 @@ private:
     std::vector<Handle<GameObject>> pendingDestroy_;
     std::vector<Component*> updateList_;
     bool quitRequested_ = false;
+    bool drawn_ = false;
 };
 
 // Destroys the object's subtree now, calling OnDisable and OnDestroy (scene unloads, quit).

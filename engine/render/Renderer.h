@@ -96,12 +96,25 @@ public:
     // Writes the current frame as PNG; false when this backend keeps no pixels.
     virtual bool SavePng(const std::string& path) { return false; }
 
+    // Keeps the pixels drawn so far in this frame in a texture the size of the output, to
+    // be drawn back in later frames with DrawTexture over the whole output: it is copied
+    // unblended, pixel for pixel. A renderer keeps one such picture: the next call
+    // replaces it (the id may stay the same). 0 when this backend keeps no pixels.
+    virtual TextureId KeepFrame() { return 0; }
+
+    // Changes when the picture shown may be gone (a window uncovered or resized), so a
+    // frame that would draw the same as the last one still has to draw.
+    uint32_t PictureEpoch() const { return pictureEpoch_; }
+    void LosePicture() { ++pictureEpoch_; }
+
     // Changes when every texture id becomes invalid (a new device), so caches refresh.
     // Unique across renderers too: ids cached for one renderer never pass for another's.
     uint32_t Generation() const { return generation_; }
 
 protected:
     void BumpGeneration() { generation_ = NextGeneration(); }
+    // For a renderer that draws through another: the other's texture ids are its own.
+    void FollowGeneration(const Renderer& other) { generation_ = other.generation_; }
 
 private:
     static uint32_t NextGeneration() {
@@ -109,6 +122,7 @@ private:
         return ++last;
     }
     uint32_t generation_ = NextGeneration();
+    uint32_t pictureEpoch_ = 0;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Layout.h"
 
@@ -38,6 +39,11 @@ std::vector<PartsEntry>& PartsTable() {
     return table;
 }
 
+// While DrawIfChanged writes a frame down: the recorder, and where the last static layer
+// that ended outside every clip left the list.
+RecordingRenderer* g_recorder = nullptr;
+size_t g_staticEnd = 0;
+
 void DrawGraphic(Component* c, Renderer& r, const Rect& rect, float scale, float alpha) {
     if (!c->Enabled()) return;
     static_cast<Graphic*>(c)->Draw(r, rect, scale, alpha);
@@ -60,6 +66,8 @@ void DrawTree(Renderer& r, GameObject& obj, const Rect& parent, Vec2 inherited, 
     if (mask) r.PushClip(rect);
     for (auto& ch : obj.Children()) DrawTree(r, *ch, rect, childScale, alpha);
     if (mask) r.PopClip();
+    if (g_recorder && parts.staticLayer && parts.staticLayer->Enabled() && g_recorder->ClipDepth() == 0)
+        g_staticEnd = g_recorder->Recorded();
 }
 
 void CollectCanvases(GameObject& obj, std::vector<Canvas*>& out) {
@@ -119,6 +127,8 @@ const UIParts& PartsOf(const GameObject& obj) {
             if (!e.parts.layoutElement) e.parts.layoutElement = le;
         } else if (auto* canvas = dynamic_cast<Canvas*>(comp)) {
             if (!e.parts.canvas) e.parts.canvas = canvas;
+        } else if (auto* layer = dynamic_cast<StaticLayer*>(comp)) {
+            if (!e.parts.staticLayer) e.parts.staticLayer = layer;
         }
     }
     return e.parts;
@@ -141,18 +151,112 @@ const std::vector<Canvas*>& Canvas::Sorted() {
     return canvases;
 }
 
-void Canvas::DrawAll(Renderer& r, Color clear) {
-    LayoutGroup::RebuildAll();
-    const auto& canvases = Sorted();
-    CanvasLayout layout = CanvasLayout::For(r.Width(), r.Height());
-    r.BeginFrame(clear);
+namespace {
+void DrawCanvases(Renderer& r, const std::vector<Canvas*>& canvases, const CanvasLayout& layout) {
     for (Canvas* c : canvases) {
         GameObject& root = c->gameObject();
         Rect area = c->fullWindow ? layout.window : layout.column;
         DrawTree(r, root, area, {layout.scale, layout.scale}, 1.0f);
     }
-    r.EndFrame();
 }
+
+// What a renderer showed after the last DrawIfChanged, and the kept static layers. Renderer
+// generations are unique across renderers, so a new renderer never passes for an old one.
+struct Shown {
+    uint32_t generation = 0, epoch = 0;
+    int width = 0, height = 0;
+    Color clear{};
+    bool operator==(const Shown&) const = default;
+};
+
+struct FrameMemory {
+    RecordingRenderer recorder;
+    DrawList lists[2];
+    int last = 0;  // lists[last] was drawn last
+    bool valid = false;
+    Shown shown;
+    // The static layers' picture: the calls it holds, for which output.
+    DrawList layer;
+    TextureId layerTexture = 0;
+    Shown layerFor;
+    Canvas::FrameCounts counts;
+};
+
+FrameMemory& Memory() {
+    static FrameMemory memory;
+    return memory;
+}
+}  // namespace
+
+void Canvas::DrawAll(Renderer& r, Color clear) {
+    LayoutGroup::RebuildAll();
+    const auto& canvases = Sorted();
+    CanvasLayout layout = CanvasLayout::For(r.Width(), r.Height());
+    r.BeginFrame(clear);
+    DrawCanvases(r, canvases, layout);
+    r.EndFrame();
+    ForgetLastFrame();
+}
+
+bool Canvas::DrawIfChanged(Renderer& r, Color clear) {
+    LayoutGroup::RebuildAll();
+    const auto& canvases = Sorted();
+    CanvasLayout layout = CanvasLayout::For(r.Width(), r.Height());
+    FrameMemory& m = Memory();
+    DrawList& last = m.lists[m.last];
+    DrawList& next = m.lists[m.last ^ 1];
+    size_t staticEnd = 0;
+    // Making a texture may start a new generation of ids in r; the frame is then written
+    // down again, so no id of the old generation is drawn.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const uint32_t generation = r.Generation();
+        m.recorder.Begin(r, next);
+        g_recorder = &m.recorder;
+        g_staticEnd = 0;
+        DrawCanvases(m.recorder, canvases, layout);
+        g_recorder = nullptr;
+        staticEnd = g_staticEnd;
+        if (r.Generation() == generation) break;
+    }
+    const Shown now{r.Generation(), r.PictureEpoch(), r.Width(), r.Height(), clear};
+    if (m.valid && m.shown == now && next == last) {
+        ++m.counts.unchanged;
+        return false;
+    }
+
+    r.BeginFrame(clear);
+    size_t from = 0;
+    if (staticEnd > 0) {
+        if (m.layerTexture && m.layerFor == now && m.layer.Size() == staticEnd && next.SamePrefix(m.layer, staticEnd)) {
+            r.DrawTexture(m.layerTexture, {}, layout.window, Color{});
+            ++m.counts.layersUsed;
+            from = staticEnd;
+        } else if (m.valid && m.shown == now && next.SamePrefix(last, staticEnd)) {
+            // The same for a second frame: worth keeping. A size that lasts one frame
+            // (a window being dragged larger) is not kept.
+            next.Replay(r, 0, staticEnd);
+            from = staticEnd;
+            m.layerTexture = r.KeepFrame();
+            if (m.layerTexture) {
+                m.layer.AssignPrefix(next, staticEnd);
+                m.layerFor = now;
+                ++m.counts.layersKept;
+            }
+        }
+    }
+    next.Replay(r, from, next.Size());
+    r.EndFrame();
+    // Kept as written down: when drawing started a new generation, the next frame draws.
+    m.shown = now;
+    m.valid = true;
+    m.last ^= 1;
+    ++m.counts.drawn;
+    return true;
+}
+
+void Canvas::ForgetLastFrame() { Memory().valid = false; }
+
+const Canvas::FrameCounts& Canvas::Counts() { return Memory().counts; }
 
 Rect Canvas::ResolveRect(const GameObject& obj, const CanvasLayout& layout) {
     Rect rect;

@@ -27,6 +27,7 @@ class CanvasGroup;
 class Graphic;
 class LayoutElement;
 class RectMask;
+class StaticLayer;
 
 // The UI components of an object, found once and then cached by the object's handle and
 // component count, so the per-frame walks (drawing, hit-testing, layout, buttons checking
@@ -37,6 +38,7 @@ struct UIParts {
     CanvasGroup* group = nullptr;  // the first one
     RectMask* mask = nullptr;
     LayoutElement* layoutElement = nullptr;
+    StaticLayer* staticLayer = nullptr;
     Graphic* graphics[kGraphics]{};
     int graphicCount = 0;          // more than kGraphics: the rest are looked up when drawn
     bool moreGraphics = false;
@@ -84,6 +86,19 @@ public:
 
     // Draws every active canvas of the loaded scenes, lowest sortOrder first.
     static void DrawAll(Renderer& r, Color clear);
+    // The frame loop's drawing: the frame is written down first and drawn only when it
+    // differs from the last one drawn into r (or r's textures, size or shown picture
+    // changed). Otherwise r is left alone and false returned: the last picture stays.
+    // The static layers at the bottom of a frame are kept in a picture of their own once
+    // they stayed the same for two frames, and later frames start from it.
+    static bool DrawIfChanged(Renderer& r, Color clear);
+    // Makes the next DrawIfChanged draw (something else drew into the renderer).
+    static void ForgetLastFrame();
+    struct FrameCounts {
+        uint64_t drawn = 0, unchanged = 0;   // DrawIfChanged calls that drew / left the picture
+        uint64_t layersKept = 0, layersUsed = 0;  // static layer pictures made / drawn from
+    };
+    static const FrameCounts& Counts();
     // The active canvases of the loaded scenes in drawing order (kept between calls).
     static const std::vector<Canvas*>& Sorted();
     // The pixel rectangle of an object as it was laid out for the given output size.
@@ -106,6 +121,11 @@ private:
 
 // Clips the drawing of its subtree, and pointer hits on it, to its own rectangle.
 class RectMask : public Component {};
+
+// Marks a subtree that looks the same frame after frame (a backdrop, a planet's glow).
+// Everything drawn up to its end, from the frame's first call, is kept in one picture
+// (see Canvas::DrawIfChanged) for as long as those calls stay the same.
+class StaticLayer : public Component {};
 
 // Multiplies the alpha of its subtree (fades of whole windows) and gates its pointer input.
 class CanvasGroup : public Component {

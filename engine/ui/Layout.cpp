@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,86 @@ Vec2 ParentLocalSize(const GameObject& obj, const CanvasLayout& layout) {
     if (const GameObject* p = obj.Parent()) return Canvas::LocalSize(*p, layout);
     return {layout.column.w / layout.scale, layout.column.h / layout.scale};
 }
+
+// Everything a layout pass reads, written down as words: the groups and their settings,
+// the sizes they are laid out in, and their children's places, hints and activity. A pass
+// is a function of these; when a pass left them as it found them, the same words next
+// frame mean the pass would change nothing, and it is skipped.
+class PassInputs {
+public:
+    void Clear() { words_.clear(); }
+    void Add(uint32_t w) { words_.push_back(w); }
+    void Add(float f) {
+        uint32_t w;
+        std::memcpy(&w, &f, sizeof w);
+        words_.push_back(w);
+    }
+    void Add(Vec2 v) {
+        Add(v.x);
+        Add(v.y);
+    }
+    void Add(const void* p) {
+        const auto bits = uint64_t(reinterpret_cast<uintptr_t>(p));
+        Add(uint32_t(bits));
+        Add(uint32_t(bits >> 32));
+    }
+    void Add(const RectTransform& rt) {
+        for (Vec2 v : {rt.anchorMin, rt.anchorMax, rt.offsetMin, rt.offsetMax, rt.pivot, rt.scale}) Add(v);
+    }
+    bool operator==(const PassInputs& o) const { return words_ == o.words_; }
+    void Swap(PassInputs& o) { words_.swap(o.words_); }
+
+private:
+    std::vector<uint32_t> words_;
+};
+
+void Describe(const LayoutGroup& g, PassInputs& in) {
+    in.Add(static_cast<const void*>(&g));
+    in.Add(uint32_t(g.Enabled()));
+    in.Add(g.padding.left);
+    in.Add(g.padding.top);
+    in.Add(g.padding.right);
+    in.Add(g.padding.bottom);
+    in.Add(uint32_t(g.childAlignment) << 1 | uint32_t(g.fitToContent));
+    if (auto* line = dynamic_cast<const HorizontalOrVerticalLayoutGroup*>(&g)) {
+        in.Add(line->spacing);
+        in.Add(uint32_t(line->controlChildWidth) | uint32_t(line->controlChildHeight) << 1 |
+               uint32_t(line->childForceExpand) << 2);
+    } else if (auto* grid = dynamic_cast<const GridLayoutGroup*>(&g)) {
+        in.Add(grid->cellSize);
+        in.Add(grid->spacing);
+        in.Add(uint32_t(grid->constraintCount));
+    }
+    const GameObject& self = g.gameObject();
+    in.Add(self.rect);
+    in.Add(Canvas::LocalSize(self, PassLayout()));
+    in.Add(ParentLocalSize(self, PassLayout()));
+    in.Add(uint32_t(self.Children().size()));
+    for (auto& ch : self.Children()) {
+        in.Add(static_cast<const void*>(ch.get()));
+        in.Add(uint32_t(ch->ActiveSelf()));
+        in.Add(ch->rect);
+        if (auto* e = PartsOf(*ch).layoutElement) {
+            in.Add(uint32_t(e->Enabled()) << 1 | uint32_t(e->ignoreLayout));
+            in.Add(e->preferredWidth);
+            in.Add(e->preferredHeight);
+            in.Add(e->flexibleWidth);
+            in.Add(e->flexibleHeight);
+        } else {
+            in.Add(uint32_t(0xFFFFFFFFu));
+        }
+    }
+}
+
+struct PassMemory {
+    PassInputs before, after, settled;
+    bool haveSettled = false;
+    uint64_t passes = 0;
+};
+PassMemory& Memory() {
+    static PassMemory m;
+    return m;
+}
 }  // namespace
 
 void LayoutGroup::OnEnable() { Registry().push_back(this); }
@@ -53,14 +134,36 @@ void LayoutGroup::RebuildAll() {
         for (size_t j = i; j > 0 && order[j - 1].first < order[j].first; --j) std::swap(order[j - 1], order[j]);
     CanvasLayout layout = CanvasLayout::Current();
     g_passLayout = &layout;
+    PassMemory& m = Memory();
+    auto describe = [&](PassInputs& in) {
+        in.Clear();
+        in.Add(layout.scale);
+        for (float f : {layout.window.w, layout.window.h, layout.column.x, layout.column.w}) in.Add(f);
+        for (auto& [depth, g] : order) {
+            in.Add(uint32_t(depth));
+            Describe(*g, in);
+        }
+    };
+    describe(m.before);
+    if (m.haveSettled && m.before == m.settled) {
+        g_passLayout = nullptr;
+        return;
+    }
+    ++m.passes;
     // Deepest first: a fitted inner list has its size before the outer list places it.
     for (auto& [depth, g] : order)
         if (g->Enabled()) g->Apply();
     // Outermost first: sizes an outer group gave its children reach the groups inside them.
     for (auto it = order.rbegin(); it != order.rend(); ++it)
         if (it->second->Enabled()) it->second->Apply();
+    describe(m.after);
+    // Settled only when the pass moved nothing; otherwise the next frame passes again.
+    m.haveSettled = m.after == m.before;
+    if (m.haveSettled) m.settled.Swap(m.after);
     g_passLayout = nullptr;
 }
+
+uint64_t LayoutGroup::Passes() { return Memory().passes; }
 
 float LayoutGroup::PreferredSize(const GameObject& child, int axis) {
     if (auto* e = PartsOf(child).layoutElement) {

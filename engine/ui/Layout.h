@@ -11,7 +11,8 @@
 // a LayoutElement may give a preferred size, a flexible weight for the space left on the
 // main axis, or leave the layout altogether. Groups are applied just before drawing and
 // before hit-testing (RebuildAll), inner groups first, so a list of fitted cells is right
-// in the frame its cells change. Applying is arithmetic only: it allocates nothing.
+// in the frame its cells change, and only when something they read changed. Applying is
+// arithmetic only: it allocates nothing.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -45,7 +46,11 @@ public:
     virtual void Apply() = 0;
     // Applies every enabled group of the loaded scenes: inner ones first (so fitted sizes
     // are known), then outer ones first (so stretched sizes reach nested groups).
+    // A pass whose inputs are those a pass before left unchanged is skipped: a frame in
+    // which nothing moved lays out nothing.
     static void RebuildAll();
+    // Passes that applied the groups, since the start.
+    static uint64_t Passes();
     // The size a child asks for on one axis (0 = x, 1 = y), in its parent's local units.
     static float PreferredSize(const GameObject& child, int axis);
 

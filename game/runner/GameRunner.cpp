@@ -23,7 +23,10 @@ GameRunner::GameRunner(engine::Engine& engine, Options options) : engine_(engine
     TutorialPanel::skipped = !options.tutorial;
     if (options.renderer) engine_.SetRenderer(options.renderer);
     if (options.audio) engine_.SetAudio(options.audio);
-    drawToken_ = engine_.onDraw.Add([](engine::Renderer& r) { engine::Canvas::DrawAll(r, kBackdrop); });
+    // A frame that would draw the picture already shown draws nothing.
+    drawToken_ = engine_.onDraw.Add([this](engine::Renderer& r) {
+        if (engine::Canvas::DrawIfChanged(r, kBackdrop)) engine_.NoteDrawn();
+    });
     RegisterScenes();
 }
 

@@ -33,6 +33,8 @@ UIGame& UIGame::Build(engine::GameObject& root, IRewardedVideo* rewardedVideo) {
     // Behind the lists: a glow of the planet, not a picture competing with the cells.
     planetImage.color.a = 110;
     planetImage.raycastTarget = false;
+    // The backdrop and the glow look the same frame after frame: kept in one picture.
+    planet.AddComponent<StaticLayer>();
 
     TopPanel& top = TopPanel::Build(win);
     UIGameMiddlePanelController& middle = UIGameMiddlePanelController::Build(win);

@@ -356,6 +356,13 @@ void SdlRenderer::TrimTextCache() {
 void SdlRenderer::DrawTexture(TextureId tex, const Rect& src, const Rect& dst, Color tint) {
     if (tex == 0 || clipEmpty_) return;
     SDL_Texture* texture = nullptr;
+    if (tex == keptId_) {
+        if (!kept_) return;
+        SDL_Rect source{int(std::lround(src.x)), int(std::lround(src.y)), int(std::lround(src.w)), int(std::lround(src.h))};
+        SDL_FRect target{dst.x, dst.y, dst.w, dst.h};
+        SDL_RenderCopyF(renderer_, kept_, (src.w > 0 && src.h > 0) ? &source : nullptr, &target);
+        return;
+    }
     if (auto sprite = sprites_.find(tex); sprite != sprites_.end()) {
         texture = sprite->second.texture;
         if (software_ && texture) {
@@ -470,6 +477,7 @@ void SdlRenderer::DropStretched() {
 TextSize SdlRenderer::TextureSize(TextureId tex) const {
     if (auto sprite = sprites_.find(tex); sprite != sprites_.end()) return {sprite->second.w, sprite->second.h};
     if (auto text = texts_.find(tex); text != texts_.end()) return {text->second.w, text->second.h};
+    if (tex == keptId_ && kept_) return {keptW_, keptH_};
     return {};
 }
 
@@ -524,7 +532,44 @@ bool SdlRenderer::SavePng(const std::string& path) {
     return ok;
 }
 
+TextureId SdlRenderer::KeepFrame() {
+    const int w = Width(), h = Height();
+    if (w <= 0 || h <= 0) return 0;
+    if (kept_ && (keptW_ != w || keptH_ != h)) {
+        SDL_DestroyTexture(kept_);
+        kept_ = nullptr;
+    }
+    if (!kept_) {
+        kept_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (!kept_) {
+            Log::Warning("render: cannot keep a {}x{} picture: {}", w, h, SDL_GetError());
+            return 0;
+        }
+        // Copied back as it was: no blending, no filtering.
+        SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(kept_, SDL_ScaleModeNearest);
+        keptW_ = w;
+        keptH_ = h;
+        if (!keptId_) keptId_ = nextId_++;
+    }
+    SDL_RenderFlush(renderer_);
+    void* pixels = nullptr;
+    int pitch = 0;
+    bool ok = SDL_LockTexture(kept_, nullptr, &pixels, &pitch) == 0;
+    if (ok) {
+        ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+        SDL_UnlockTexture(kept_);
+    }
+    if (!ok) {
+        Log::Warning("render: cannot read the frame to keep: {}", SDL_GetError());
+        return 0;
+    }
+    return keptId_;
+}
+
 void SdlRenderer::DropTextures() {
+    if (kept_) SDL_DestroyTexture(kept_);
+    kept_ = nullptr;
     DropStretched();
     for (auto& [id, sprite] : sprites_) SDL_DestroyTexture(sprite.texture);
     for (auto& [id, run] : texts_)

@@ -15,6 +15,9 @@
 // tint applied and then copied pixel for pixel (see StretchCacheLimits): SDL stretches
 // through a temporary surface on every such copy and tints on a slow per-pixel path, which
 // made a frame of nine-slice panels several times dearer than copying the same pixels.
+//
+// KeepFrame reads the frame drawn so far into one kept texture, drawn back unblended: the
+// frame loop keeps its static layers there (see Canvas::DrawIfChanged).
 #pragma once
 
 #include <cstdint>
@@ -74,6 +77,7 @@ public:
     void PopClip() override;
 
     bool SavePng(const std::string& path) override;
+    TextureId KeepFrame() override;
 
     // Every texture was lost with the device (SDL_RENDER_DEVICE_RESET): drop them all.
     void DropTextures();
@@ -158,6 +162,11 @@ private:
     std::unordered_map<StretchKey, Stretched, StretchKeyHash> stretched_;
     std::list<StretchKey> stretchLru_;  // resident pieces, most recently used first
     size_t stretchBytes_ = 0;
+
+    // The picture KeepFrame holds: the frame's pixels as they were, copied back unblended.
+    SDL_Texture* kept_ = nullptr;
+    TextureId keptId_ = 0;
+    int keptW_ = 0, keptH_ = 0;
 
     std::vector<Rect> clips_;
     bool clipEmpty_ = false;
