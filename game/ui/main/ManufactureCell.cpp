@@ -293,6 +293,8 @@ void UIManufactureCell::Init(const ManufactureData& data, ManufactureSave& save)
     if (const std::string* i = IconOf(GameSettings::IconSet::manufactureIcons, data.id)) icon_->sprite = *i;
     else icon_->sprite = "Sprites/Manufactures/m_" + std::to_string(data.id);
     SetText(name_.Get(), shownName_, Loc(data.name));
+    shownSeconds_ = -1;
+    shownBuyValid_ = false;
 
     // The produce button shows what one cycle yields.
     engine::Image* produceIcon = produceObj_->Find("Icon")->GetComponent<engine::Image>();
@@ -502,6 +504,13 @@ void UIManufactureCell::Refresh() {
         if (AudioManager* audio = Core::Audio()) audio->PlayUI(UISoundType::UpgradeSfx);
     }
     shownLocked_ = locked ? 1 : 0;
+    const Localization* loc = Core::Localizator();
+    const int language = loc ? int(loc->CurrentLang()) : -1;
+    if (language != shownLanguage_) {
+        shownLanguage_ = language;
+        shownSeconds_ = -1;
+        shownBuyValid_ = false;
+    }
 
     // 1-2. Bars and the time left.
     int64_t cycle = ManufacturePurchase::CycleTicks(d, *planet);
@@ -512,7 +521,10 @@ void UIManufactureCell::Refresh() {
     time_->gameObject().SetActive(running);
     if (running) {
         int64_t left = s.productCreationEndTime > now ? (s.productCreationEndTime - now + 9'999'999) / 10'000'000 : 0;
-        SetText(time_.Get(), shownTime_, fmt::format("{} {}", left, Loc("infection_acceleration_seconds")));
+        if (left != shownSeconds_) {
+            shownSeconds_ = left;
+            SetText(time_.Get(), shownTime_, fmt::format("{} {}", left, Loc("infection_acceleration_seconds")));
+        }
     }
     // 3. One cycle's yield. A cycle whose end has passed and was replaced (automation) or
     // stopped has just delivered it.
@@ -553,8 +565,12 @@ void UIManufactureCell::Refresh() {
     ManufacturePurchase::DescribeBuy(*player, d, *planet, quantity_ ? quantity_->Current() : nullptr, offer_);
     buy_->gameObject().SetActive(!locked);
     buy_->SetInteractable(offer_.active);
-    NUtils::FormatMoney(offer_.count, scratch_);
-    SetText(buyText_.Get(), shownBuy_, fmt::format("{}: {} x{}", Loc("main_screen_buy_btn"), shownName_, scratch_));
+    if (!shownBuyValid_ || offer_.count != shownBuyCount_) {
+        shownBuyCount_ = offer_.count;
+        shownBuyValid_ = true;
+        NUtils::FormatMoney(offer_.count, scratch_);
+        SetText(buyText_.Get(), shownBuy_, fmt::format("{}: {} x{}", Loc("main_screen_buy_btn"), shownName_, scratch_));
+    }
     price_->SetActive(!locked && !d.price.empty());
     if (!locked)
         for (size_t i = 0; i < priceSlots_.size() && i < offer_.parts.size(); ++i) {

@@ -151,6 +151,12 @@ private:
     float sinceDelivery_ = 1;
     engine::Handle<engine::GameObject> deliveredObj_;
     engine::Handle<engine::Text> deliveredText_;
+    // The seconds on the timer and the count on the buy button as last written, and the
+    // language they were written in: their texts are made only when one of them changes.
+    int64_t shownSeconds_ = -1;
+    BigInt shownBuyCount_;
+    bool shownBuyValid_ = false;
+    int shownLanguage_ = -1;
 };
 
 }  // namespace zaridid
