@@ -37,6 +37,11 @@ void OnSignal(int) { g_stop = 1; }
 constexpr float kHeadlessStep = 1.0f / 60.0f;
 // A long stall (a debugger, a suspended laptop) must not become one giant frame.
 constexpr float kMaxFrameStep = 0.25f;
+// After this many frames in a row that changed nothing on screen, the loop sleeps until an
+// event or kStillWaitMs: a still game runs at about ten frames a second, and the first
+// frame that draws brings the full rate back.
+constexpr int kStillFramesBeforeWaiting = 30;
+constexpr int kStillWaitMs = 100;
 
 bool WriteScreenshot(const std::string& path, int w, int h) {
     auto offscreen = engine::SdlRenderer::Offscreen(w, h);
@@ -122,11 +127,13 @@ int RunGame(const Options& options) {
             run.Start();
 
             auto last = std::chrono::steady_clock::now();
+            int stillFrames = 0;
             while (!g_stop && !engine.QuitRequested()) {
                 if (options.seconds && run.Played() >= *options.seconds - 1e-9) break;
                 float dt = kHeadlessStep;
                 if (window) {
-                    if (!window->PumpEvents()) break;
+                    const bool still = stillFrames >= kStillFramesBeforeWaiting;
+                    if (!(still ? window->WaitEvents(kStillWaitMs) : window->PumpEvents())) break;
                     auto now = std::chrono::steady_clock::now();
                     dt = std::min(kMaxFrameStep, std::chrono::duration<float>(now - last).count());
                     last = now;
@@ -134,7 +141,13 @@ int RunGame(const Options& options) {
                 if (engine::Input::Get().QuitRequested()) break;
                 run.Frame(dt);
                 if (window) {
-                    window->Present();
+                    // An unchanged frame left the last picture on screen: nothing to present.
+                    if (engine.FrameDrawn()) {
+                        window->Present();
+                        stillFrames = 0;
+                    } else {
+                        ++stillFrames;
+                    }
                     // Vsync usually paces us; this keeps 30 fps mode and vsync-less drivers honest.
                     auto budget = std::chrono::duration<double>(1.0 / engine::Screen::TargetFrameRate());
                     auto spent = std::chrono::steady_clock::now() - last;

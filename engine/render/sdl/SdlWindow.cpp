@@ -58,6 +58,12 @@ bool SdlWindow::PumpEvents() {
     return !closed_;
 }
 
+bool SdlWindow::WaitEvents(int timeoutMs) {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, timeoutMs)) HandleEvent(event);
+    return PumpEvents();
+}
+
 void SdlWindow::Present() { SDL_RenderPresent(renderer_->Native()); }
 
 Vec2 SdlWindow::ToOutputPixels(float x, float y) const {
@@ -95,8 +101,15 @@ void SdlWindow::HandleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(true);
             if (event.window.event == SDL_WINDOWEVENT_RESTORED) SetPaused(false);
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESTORED)
+                renderer_->LosePicture();
             break;
-        case SDL_RENDER_DEVICE_RESET: renderer_->DropTextures(); break;
+        case SDL_RENDER_TARGETS_RESET: renderer_->LosePicture(); break;
+        case SDL_RENDER_DEVICE_RESET:
+            renderer_->DropTextures();
+            renderer_->LosePicture();
+            break;
 
         // Touches also arrive as synthetic mouse events and the reverse; each is taken once.
         case SDL_MOUSEMOTION:

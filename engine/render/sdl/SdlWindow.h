@@ -3,12 +3,15 @@
 //   auto window = SdlWindow::Create({.title = "Zaridid", .width = 540, .height = 960});
 //   window->SetPauseCallback([&](bool paused) { if (paused) SaveNow(); });
 //   while (window->PumpEvents()) { frame(window->Renderer()); window->Present(); }
+//   window->WaitEvents(100);   // a still game: sleeps until an event or the timeout
 //
 // PumpEvents turns SDL events into engine::Input: mouse and the first touch finger become
 // the one pointer, in output pixels (on HiDPI screens points are scaled up); Escape and
 // the Android back key are Back; F1 is the debug key; closing the window is Quit. The
 // pause callback fires once per change when the app goes to the background, is
-// minimised or is about to be terminated, and when it comes back. It draws nothing.
+// minimised or is about to be terminated, and when it comes back. It draws nothing; when
+// the shown picture may be gone (uncovered, resized, restored) it tells the renderer
+// (Renderer::LosePicture), so a frame that changed nothing still draws.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +43,8 @@ public:
 
     // Handles every pending event; false once the player closed the window.
     bool PumpEvents();
+    // Like PumpEvents, but first sleeps until an event arrives or timeoutMs pass.
+    bool WaitEvents(int timeoutMs);
     // Feeds one event through the same translation (PumpEvents uses it; tests call it directly).
     void HandleEvent(const SDL_Event& event);
     void Present();
