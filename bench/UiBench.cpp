@@ -330,7 +330,69 @@ void BM_UiFrame_MainScreenNull_MillionDigitAmounts(benchmark::State& state) {
     for (auto _ : state) game.Play();
     ReportGame(state, game, allocs);
 }
+// The main screen of an idle game: the sweep is over and every production has finished.
+// Two kinds of frame follow. In an idle frame the clock moves on, so only what time moves
+// changes: the soft money bar fills towards the next income every second, and the picture
+// is drawn again from the kept backdrop. An unchanged frame plays at the same instant
+// (the clock has not moved since the last one), so nothing on screen changes: it must lay
+// out nothing, allocate nothing and draw nothing, and its cost is that of finding out;
+// side by side with BM_UiFrame_MainScreen at the same size. Counters: draws/frame (null
+// output), layouts/frame (layout passes), drawn/frame (frames that drew).
+void StandStill(RunningGame& game) {
+    game.scroll->StopMovement();
+    game.scroll->SetNormalizedPosition({0, 0});
+    for (int i = 0; i < 60 * 90; ++i) game.Step();  // past every cycle and clip
+    for (int i = 0; i < 3; ++i) game.run->Frame(0);
+}
+
+void ReportStill(benchmark::State& state, const RunningGame& game, const AllocationsInLoop& allocs, uint64_t passes,
+                 uint64_t drawn) {
+    ReportGame(state, game, allocs);
+    state.counters["layouts/frame"] =
+        benchmark::Counter(double(LayoutGroup::Passes() - passes), benchmark::Counter::kAvgIterations);
+    state.counters["drawn/frame"] =
+        benchmark::Counter(double(Canvas::Counts().drawn - drawn), benchmark::Counter::kAvgIterations);
+}
+
+template <bool kClockMoves>
+void MainScreenStill(benchmark::State& state, Renderer& renderer, QuietRenderer* quiet) {
+    RunningGame game(&renderer);
+    if (!game.error.empty()) {
+        state.SkipWithError(game.error.c_str());
+        return;
+    }
+    StandStill(game);
+    const long draws = quiet ? quiet->draws : 0;
+    const uint64_t passes = LayoutGroup::Passes(), drawn = Canvas::Counts().drawn;
+    AllocationsInLoop allocs;
+    for (auto _ : state) game.run->Frame(kClockMoves ? 1.0f / 60 : 0.0f);
+    ReportStill(state, game, allocs, passes, drawn);
+    if (quiet)
+        state.counters["draws/frame"] = benchmark::Counter(double(quiet->draws - draws), benchmark::Counter::kAvgIterations);
+    game.engine->SetRenderer(nullptr);
+}
+
+void BM_UiFrame_MainScreenUnchangedNull(benchmark::State& state) {
+    QuietRenderer renderer(540, 960);
+    MainScreenStill<false>(state, renderer, &renderer);
+}
+
+template <bool kClockMoves>
+void SoftwareStill(benchmark::State& state) {
+    auto renderer = SdlRenderer::Offscreen(int(state.range(0)), int(state.range(1)));
+    if (!renderer) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    MainScreenStill<kClockMoves>(state, *renderer, nullptr);
+}
+void BM_UiFrame_MainScreenUnchanged(benchmark::State& state) { SoftwareStill<false>(state); }
+void BM_UiFrame_MainScreenIdle(benchmark::State& state) { SoftwareStill<true>(state); }
+
 BENCHMARK(BM_UiFrame_MainScreenNull)->Iterations(1200);
+BENCHMARK(BM_UiFrame_MainScreenUnchangedNull)->Iterations(1200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UiFrame_MainScreenUnchanged)->Args({540, 960})->Iterations(1200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UiFrame_MainScreenIdle)->Args({540, 960})->Args({1080, 1920})->Iterations(1200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UiFrame_MainScreenNull_MillionDigitAmounts)->Iterations(240)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UiFrame_MainScreen)->Args({540, 960})->Args({1080, 1920})->Iterations(1200)->Unit(benchmark::kMicrosecond);
 
