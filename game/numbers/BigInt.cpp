@@ -82,11 +82,12 @@ public:
         const u128 q = static_cast<u128>(v_) * u1 + n;
         uint64_t q1 = static_cast<uint64_t>(q >> 64) + 1;
         uint64_t r = u0 - q1 * d_;
-        if (r > static_cast<uint64_t>(q)) {
-            --q1;
-            r += d_;
-        }
-        if (r >= d_) {
+        // Taken about half the time, at random: a mask instead of a branch that would
+        // mispredict on every other limb.
+        const uint64_t over = 0 - static_cast<uint64_t>(r > static_cast<uint64_t>(q));
+        q1 += over;
+        r += over & d_;
+        if (r >= d_) [[unlikely]] {
             ++q1;
             r -= d_;
         }
@@ -125,35 +126,43 @@ int CompareMag(const uint64_t* a, uint32_t na, const uint64_t* b, uint32_t nb) n
     return 0;
 }
 
-// r gets na limbs; returns the carry out of the top. Requires na >= nb.
+// The carry that ripples from limb to limb in a sum of two limbs and an incoming carry:
+// out of t + c (t < 2B, c 0 or 1) comes a carry when t alone reaches B, or when t is
+// B - 1 and c is 1. Both tests are made on t before the carry is known, so that passing
+// it on costs an and and an or per limb instead of an add, a compare and a set.
+struct Ripple {
+    bool carry = false;
+    // The limb of t + carry; carry becomes the one out of it.
+    uint64_t Next(uint64_t t) noexcept {
+        const bool in = carry;
+        carry = (t >= B) | ((t == B - 1) & in);
+        return t + in - (carry ? B : 0);
+    }
+};
+
+// r gets na limbs; returns the carry out of the top. Requires na >= nb; r may be a or b.
 uint64_t AddMag(const uint64_t* a, uint32_t na, const uint64_t* b, uint32_t nb, uint64_t* r) noexcept {
-    uint64_t carry = 0;
+    Ripple ripple;
     uint32_t i = 0;
-    for (; i < nb; ++i) {
-        const uint64_t s = a[i] + b[i] + carry;
-        carry = s >= B;
-        r[i] = carry ? s - B : s;
-    }
-    for (; i < na; ++i) {
-        const uint64_t s = a[i] + carry;
-        carry = s >= B;
-        r[i] = carry ? s - B : s;
-    }
-    return carry;
+    for (; i < nb; ++i) r[i] = ripple.Next(a[i] + b[i]);
+    for (; i < na; ++i) r[i] = ripple.Next(a[i]);
+    return ripple.carry;
 }
 
-// r gets na limbs; requires a >= b.
+// r gets na limbs; requires a >= b. r may be a or b: each limb is read before it is written.
 void SubMag(const uint64_t* a, uint32_t na, const uint64_t* b, uint32_t nb, uint64_t* r) noexcept {
     uint64_t borrow = 0;
     uint32_t i = 0;
     for (; i < nb; ++i) {
+        const uint64_t x = a[i];
         const uint64_t sub = b[i] + borrow;
-        borrow = a[i] < sub;
-        r[i] = borrow ? a[i] + B - sub : a[i] - sub;
+        borrow = x < sub;
+        r[i] = borrow ? x + B - sub : x - sub;
     }
     for (; i < na; ++i) {
-        r[i] = borrow && a[i] == 0 ? B - 1 : a[i] - borrow;
-        borrow = borrow && a[i] == 0;
+        const uint64_t x = a[i];
+        r[i] = borrow && x == 0 ? B - 1 : x - borrow;
+        borrow = borrow && x == 0;
     }
 }
 
@@ -183,13 +192,27 @@ void MulMag(const uint64_t* a, uint32_t na, const uint64_t* b, uint32_t nb, uint
     r[na + nb - 1] = static_cast<uint64_t>(carry);
 }
 
-// r gets n + 1 limbs; f < B.
-void MulSmall(const uint64_t* a, uint32_t n, uint64_t f, uint64_t* r) noexcept {
-    uint64_t carry = 0;
+// r gets n limbs and the carry out of the top is returned; f < B, and r may be a.
+// The factor is fixed for the whole pass, so its reciprocal f·2^64/B is taken once and each
+// product splits into limb and carry with two multiplications and one correction (Shoup's
+// method; B < 2^63 keeps the first remainder below 2B). The splits of neighbouring limbs
+// do not wait for each other: only the one-bit ripple passes between them.
+uint64_t MulSmall(const uint64_t* a, uint32_t n, uint64_t f, uint64_t* r) noexcept {
+    uint64_t unused;
+    const uint64_t reciprocal = kBaseDivider.DivRem(static_cast<u128>(f) << 64, unused);
+    uint64_t previousHigh = 0;  // below f
+    Ripple ripple;
     for (uint32_t i = 0; i < n; ++i) {
-        carry = kBaseDivider.DivRem(static_cast<u128>(a[i]) * f + carry, r[i]);
+        const uint64_t x = a[i];
+        uint64_t high = static_cast<uint64_t>((static_cast<u128>(x) * reciprocal) >> 64);
+        uint64_t low = x * f - high * B;  // the true remainder, or it plus B
+        const bool wrapped = low >= B;
+        low -= wrapped ? B : 0;
+        high += wrapped;
+        r[i] = ripple.Next(low + previousHigh);
+        previousHigh = high;
     }
-    r[n] = carry;
+    return previousHigh + ripple.carry;
 }
 
 // q gets n limbs; returns the remainder. 0 < d < B.
@@ -211,8 +234,8 @@ void DivMag(const uint64_t* u, uint32_t nu, const uint64_t* v, uint32_t nv, uint
     // Scaling both operands puts the divisor's top limb at B/2 or above, which keeps
     // each estimated quotient limb at most two above the true one.
     const uint64_t f = B / (v[nv - 1] + 1);
-    MulSmall(u, nu, f, un);
-    MulSmall(v, nv, f, vn);
+    un[nu] = MulSmall(u, nu, f, un);
+    vn[nv] = MulSmall(v, nv, f, vn);
     const uint64_t vTop = vn[nv - 1];
     const uint64_t vNext = vn[nv - 2];
     const Divider topDivider(vTop);
@@ -253,6 +276,73 @@ void DivMag(const uint64_t* u, uint32_t nu, const uint64_t* v, uint32_t nv, uint
     DivSmall(un, nv, f, r);
 }
 
+// Heap blocks of limbs are kept per thread for reuse: a sum or product past the inline
+// size is a new value each time, and a call to the allocator would cost more than the
+// arithmetic. Blocks of up to 64 limbs (1152 digits) come in four sizes, eight of each
+// are kept; larger ones go straight back. The cache is plain data (no guard on each use);
+// the first block kept registers its emptying at thread exit, after which blocks are freed.
+constexpr uint32_t kSmallestBlock = 8;
+constexpr uint32_t kLargestCachedBlock = 64;
+constexpr int kBlocksPerSize = 8;
+
+struct BlockCache {
+    uint64_t* blocks[4][kBlocksPerSize];
+    int count[4];
+    bool registered;
+    bool closed;
+};
+thread_local BlockCache tBlocks;
+
+struct BlockCacheCloser {
+    ~BlockCacheCloser() {
+        for (int c = 0; c < 4; ++c) {
+            for (int i = 0; i < tBlocks.count[c]; ++i) delete[] tBlocks.blocks[c][i];
+            tBlocks.count[c] = 0;
+        }
+        tBlocks.closed = true;
+    }
+};
+
+// The cached size for `limbs`, or `limbs` itself past the largest.
+uint32_t BlockSize(uint32_t limbs) noexcept {
+    if (limbs > kLargestCachedBlock) return limbs;
+    uint32_t size = kSmallestBlock;
+    while (size < limbs) size *= 2;
+    return size;
+}
+
+int SizeClass(uint32_t size) noexcept {
+    switch (size) {
+        case 8: return 0;
+        case 16: return 1;
+        case 32: return 2;
+        case 64: return 3;
+        default: return -1;
+    }
+}
+
+// A block of at least `limbs` limbs; `limbs` becomes its size.
+uint64_t* AllocateLimbs(uint32_t& limbs) {
+    limbs = BlockSize(limbs);
+    const int c = SizeClass(limbs);
+    if (c >= 0 && tBlocks.count[c] > 0) return tBlocks.blocks[c][--tBlocks.count[c]];
+    return new uint64_t[limbs];
+}
+
+void FreeLimbs(uint64_t* block, uint32_t size) noexcept {
+    const int c = SizeClass(size);
+    if (c < 0 || tBlocks.closed || tBlocks.count[c] == kBlocksPerSize) {
+        delete[] block;
+        return;
+    }
+    if (!tBlocks.registered) {
+        tBlocks.registered = true;
+        static thread_local BlockCacheCloser closer;
+        (void)closer;
+    }
+    tBlocks.blocks[c][tBlocks.count[c]++] = block;
+}
+
 // 10^-k in single precision, for GetPercentage; 0 past the float range.
 float TenToMinus(int k) noexcept {
     static constexpr std::array<float, 46> kTable = [] {
@@ -270,7 +360,7 @@ bool IsSpace(char c) noexcept { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 BigInt::BigInt(Reserve, uint32_t limbs) : size_(0), cap_(kInline) {
     if (limbs > static_cast<uint32_t>(kInline)) {
-        heap_ = new uint64_t[limbs];
+        heap_ = AllocateLimbs(limbs);
         cap_ = limbs;
     }
 }
@@ -303,10 +393,11 @@ BigInt& BigInt::operator=(const BigInt& other) {
         std::memcpy(inline_, other.inline_, sizeof inline_);
     } else {
         if (n > cap_) {
-            uint64_t* block = new uint64_t[n];
-            if (OnHeap()) delete[] heap_;
+            uint32_t size = n;
+            uint64_t* block = AllocateLimbs(size);
+            if (OnHeap()) FreeLimbs(heap_, cap_);
             heap_ = block;
-            cap_ = n;
+            cap_ = size;
         }
         std::copy_n(other.Limbs(), n, Limbs());
     }
@@ -317,7 +408,7 @@ BigInt& BigInt::operator=(const BigInt& other) {
 BigInt& BigInt::operator=(BigInt&& other) noexcept {
     if (this == &other) return *this;
     if (other.OnHeap()) {
-        if (OnHeap()) delete[] heap_;
+        if (OnHeap()) FreeLimbs(heap_, cap_);
         heap_ = other.heap_;
         cap_ = other.cap_;
         size_ = other.size_;
@@ -336,7 +427,7 @@ BigInt& BigInt::operator=(BigInt&& other) noexcept {
 }
 
 BigInt::~BigInt() {
-    if (OnHeap()) delete[] heap_;
+    if (OnHeap()) FreeLimbs(heap_, cap_);
 }
 
 void BigInt::Finish(uint32_t count, bool negative) noexcept {
@@ -391,12 +482,131 @@ BigInt BigInt::operator-() const {
 }
 
 BigInt operator*(const BigInt& a, const BigInt& b) {
+    if (b.Count() == 1) return BigInt::MulWord(a, b.Limbs()[0], b.Negative());
+    if (a.Count() == 1) return BigInt::MulWord(b, a.Limbs()[0], a.Negative());
     if (a.IsZero() || b.IsZero()) return BigInt();
     const uint32_t n = a.Count() + b.Count();
     BigInt r(BigInt::Reserve{}, n);
     MulMag(a.Limbs(), a.Count(), b.Limbs(), b.Count(), r.Limbs());
     r.Finish(n, a.Negative() != b.Negative());
     return r;
+}
+
+BigInt BigInt::MulWord(const BigInt& a, uint64_t f, bool negative) {
+    if (a.IsZero() || f == 0) return BigInt();
+    if (f >= B) {
+        BigInt factor;
+        factor.SetSmall(f, negative);
+        return a * factor;
+    }
+    const uint32_t n = a.Count();
+    const uint64_t* src = a.Limbs();
+    // The carry into the top limb is at most f, so this tells whether one more limb can be
+    // needed; products that stay inline then do not allocate.
+    const bool mayGrow = static_cast<u128>(src[n - 1]) * f + f >= B;
+    BigInt r(Reserve{}, mayGrow ? n + 1 : n);
+    uint64_t* dst = r.Limbs();
+    const uint64_t carry = MulSmall(src, n, f, dst);
+    uint32_t count = n;
+    if (carry != 0) dst[count++] = carry;
+    r.size_ = a.Negative() != negative ? -static_cast<int32_t>(count) : static_cast<int32_t>(count);
+    return r;
+}
+
+void BigInt::MulWordInPlace(uint64_t f, bool negative) {
+    if (IsZero()) return;
+    if (f == 0) {
+        size_ = 0;
+        return;
+    }
+    if (f >= B) {
+        BigInt factor;
+        factor.SetSmall(f, negative);
+        *this = *this * factor;
+        return;
+    }
+    const bool resultNegative = Negative() != negative;
+    uint32_t count = Count();
+    const uint64_t carry = MulSmall(Limbs(), count, f, Limbs());
+    if (carry != 0) {
+        Grow(count + 1);
+        Limbs()[count++] = carry;
+    }
+    size_ = resultNegative ? -static_cast<int32_t>(count) : static_cast<int32_t>(count);
+}
+
+BigInt& BigInt::operator*=(const BigInt& b) {
+    if (b.Count() == 1) {
+        MulWordInPlace(b.Limbs()[0], b.Negative());
+    } else if (Count() == 1) {
+        *this = MulWord(b, Limbs()[0], Negative());
+    } else {
+        *this = *this * b;
+    }
+    return *this;
+}
+
+BigInt BigInt::DivWord(const BigInt& a, uint64_t d, bool negative) {
+    if (d == 0) throw engine::DivideByZeroError();
+    if (d >= B) {
+        BigInt divisor;
+        divisor.SetSmall(d, negative);
+        return a / divisor;
+    }
+    if (a.IsZero()) return BigInt();
+    const uint32_t n = a.Count();
+    BigInt q(Reserve{}, n);
+    DivSmall(a.Limbs(), n, d, q.Limbs());
+    q.Finish(n, a.Negative() != negative);
+    return q;
+}
+
+void BigInt::Grow(uint32_t limbs) {
+    if (limbs <= cap_) return;
+    // Half as much again, so that a value growing by += or *= a limb at a time moves rarely.
+    uint32_t cap = std::max(limbs, cap_ + cap_ / 2);
+    uint64_t* block = AllocateLimbs(cap);
+    std::copy_n(Limbs(), Count(), block);
+    if (OnHeap()) FreeLimbs(heap_, cap_);
+    heap_ = block;
+    cap_ = cap;
+}
+
+void BigInt::AddInPlace(const BigInt& b, bool negateB) {
+    if (b.IsZero()) return;
+    const bool bNegative = b.Negative() != negateB;
+    if (IsZero()) {
+        *this = b;
+        size_ = bNegative ? -static_cast<int32_t>(Count()) : static_cast<int32_t>(Count());
+        return;
+    }
+    // b may be this value itself: its limbs are read at each index before that index is written.
+    const uint32_t n = Count();
+    const uint32_t m = b.Count();
+    const bool negative = Negative();
+    if (negative == bNegative) {
+        const uint32_t longest = std::max(n, m);
+        const uint64_t topSum = (n == longest ? Limbs()[n - 1] : 0) + (m == longest ? b.Limbs()[m - 1] : 0) + 1;
+        Grow(topSum >= B ? longest + 1 : longest);
+        uint64_t* r = Limbs();
+        const uint64_t* other = b.Limbs();
+        const uint64_t carry = n >= m ? AddMag(r, n, other, m, r) : AddMag(other, m, r, n, r);
+        uint32_t count = longest;
+        if (carry != 0) r[count++] = carry;
+        size_ = negative ? -static_cast<int32_t>(count) : static_cast<int32_t>(count);
+        return;
+    }
+    const int cmp = CompareMag(Limbs(), n, b.Limbs(), m);
+    if (cmp == 0) {
+        size_ = 0;
+    } else if (cmp > 0) {
+        SubMag(Limbs(), n, b.Limbs(), m, Limbs());
+        Finish(n, negative);
+    } else {
+        Grow(m);
+        SubMag(b.Limbs(), m, Limbs(), n, Limbs());
+        Finish(m, bNegative);
+    }
 }
 
 void BigInt::DivRem(const BigInt& a, const BigInt& b, BigInt& quotient, BigInt& remainder) {

@@ -9,6 +9,15 @@
 //
 // Use it as a plain value: construct from any integer, Parse/TryParse decimal text,
 // combine with + - * / %, compare with the usual operators, print with ToString().
+// Amounts are mostly multiplied by counts (cycles, boosts, owned items): `amount * count`
+// and `amount *= count` with a machine integer, or with a BigInt of one limb, take a
+// one-pass path, and `/` by a machine integer does too. The compound operators work in
+// the value's own storage and allocate only when it grows past it.
+//
+//   BigInt income = BigInt::Parse("1234567890123456789012345");
+//   income *= cycles;            // in place, one pass over the limbs
+//   total += income;             // in place, no temporary
+//   BigInt share = total / 100;  // one pass, no remainder built
 //
 // It does not do bit operations, non-decimal text, or rounding division; "-0" and
 // other signed zeros do not exist (every zero is plain zero).
@@ -24,6 +33,13 @@
 
 namespace zaridid {
 
+// The integer types an amount is built from and multiplied or divided by: bool and
+// character types are left out because they are never amounts.
+template <class T>
+concept AmountInteger = std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char> &&
+                        !std::same_as<T, char8_t> && !std::same_as<T, char16_t> && !std::same_as<T, char32_t> &&
+                        !std::same_as<T, wchar_t>;
+
 class BigInt {
 public:
     static constexpr uint64_t kBase = 1000000000000000000ull;  // 10^18 per limb
@@ -32,19 +48,10 @@ public:
 
     BigInt() noexcept : size_(0), cap_(kInlineLimbs) {}
 
-    // Implicit from every integer type so that `amount * count` reads naturally;
-    // bool and character types are left out because they are never amounts.
-    template <std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char> && !std::same_as<T, char8_t> &&
-                 !std::same_as<T, char16_t> && !std::same_as<T, char32_t> && !std::same_as<T, wchar_t>)
+    // Implicit from every amount integer so that `amount + count` reads naturally.
+    template <AmountInteger T>
     BigInt(T value) noexcept : BigInt() {
-        if constexpr (std::is_signed_v<T>) {
-            // Negate in unsigned arithmetic so the most negative value stays exact.
-            const uint64_t mag = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-            SetSmall(mag, value < 0);
-        } else {
-            SetSmall(static_cast<uint64_t>(value), false);
-        }
+        SetSmall(Magnitude(value), IsNegative(value));
     }
 
     BigInt(const BigInt& other);
@@ -109,9 +116,41 @@ public:
     // Takes the sign of the dividend; throws engine::DivideByZeroError.
     friend BigInt operator%(const BigInt& a, const BigInt& b);
 
-    BigInt& operator+=(const BigInt& b) { return *this = *this + b; }
-    BigInt& operator-=(const BigInt& b) { return *this = *this - b; }
-    BigInt& operator*=(const BigInt& b) { return *this = *this * b; }
+    // By a machine integer: one pass over the limbs, no BigInt built for the factor.
+    template <AmountInteger T>
+    friend BigInt operator*(const BigInt& a, T count) {
+        return MulWord(a, Magnitude(count), IsNegative(count));
+    }
+    template <AmountInteger T>
+    friend BigInt operator*(T count, const BigInt& a) {
+        return MulWord(a, Magnitude(count), IsNegative(count));
+    }
+    // Truncates toward zero; throws engine::DivideByZeroError.
+    template <AmountInteger T>
+    friend BigInt operator/(const BigInt& a, T divisor) {
+        return DivWord(a, Magnitude(divisor), IsNegative(divisor));
+    }
+
+    // In the value's own storage; it grows (and only then allocates) when the result needs
+    // more limbs than it holds.
+    BigInt& operator+=(const BigInt& b) {
+        AddInPlace(b, false);
+        return *this;
+    }
+    BigInt& operator-=(const BigInt& b) {
+        AddInPlace(b, true);
+        return *this;
+    }
+    BigInt& operator*=(const BigInt& b);
+    template <AmountInteger T>
+    BigInt& operator*=(T count) {
+        MulWordInPlace(Magnitude(count), IsNegative(count));
+        return *this;
+    }
+    template <AmountInteger T>
+    BigInt& operator/=(T divisor) {
+        return *this = DivWord(*this, Magnitude(divisor), IsNegative(divisor));
+    }
     BigInt& operator/=(const BigInt& b) { return *this = *this / b; }
     BigInt& operator%=(const BigInt& b) { return *this = *this % b; }
 
@@ -126,6 +165,24 @@ public:
 private:
     struct Reserve {};
     BigInt(Reserve, uint32_t limbs);
+
+    template <AmountInteger T>
+    static constexpr bool IsNegative(T value) noexcept {
+        if constexpr (std::is_signed_v<T>) {
+            return value < 0;
+        } else {
+            return false;
+        }
+    }
+    // |value| in unsigned arithmetic, so that the most negative value stays exact.
+    template <AmountInteger T>
+    static uint64_t Magnitude(T value) noexcept {
+        if constexpr (std::is_signed_v<T>) {
+            return value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+        } else {
+            return static_cast<uint64_t>(value);
+        }
+    }
 
     bool OnHeap() const noexcept { return cap_ > kInlineLimbs; }
     uint64_t* Limbs() noexcept { return OnHeap() ? heap_ : inline_; }
@@ -146,6 +203,13 @@ private:
     static BigInt SumOfMagnitudes(const BigInt& longer, const BigInt& shorter, bool negative);
     static BigInt DifferenceOfMagnitudes(const BigInt& larger, const BigInt& smaller, bool negative);
     static bool ParseInto(std::string_view text, BigInt& out);
+    // a × f, negated when `negative`; f is any 64-bit magnitude.
+    static BigInt MulWord(const BigInt& a, uint64_t f, bool negative);
+    static BigInt DivWord(const BigInt& a, uint64_t d, bool negative);
+    void MulWordInPlace(uint64_t f, bool negative);
+    void AddInPlace(const BigInt& b, bool negateB);
+    // Room for at least `limbs` limbs, keeping the value.
+    void Grow(uint32_t limbs);
 
     // Limbs are inline while cap_ == kInlineLimbs, otherwise in a block of cap_ limbs.
     union {

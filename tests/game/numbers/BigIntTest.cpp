@@ -533,3 +533,144 @@ TEST(BigIntCompare, ADigitTimesAPowerOfTenWithoutBuildingIt) {
         }
     }
 }
+
+namespace zaridid {
+namespace {
+
+// Amounts around the limb edges (18 digits a limb, 7 inline, 64 in the largest reused
+// block) and well past them, as random digits and as all nines, where every carry runs.
+std::vector<std::string> EdgeMagnitudes() {
+    std::mt19937_64 rng(11);
+    std::vector<std::string> out = {"1"};
+    for (size_t digits : {1u, 17u, 18u, 19u, 36u, 125u, 126u, 127u, 144u, 300u, 1152u, 1153u, 2000u}) {
+        out.push_back(RandomDigits(rng, digits));
+        out.push_back(std::string(digits, '9'));
+    }
+    return out;
+}
+
+// Counts from one to the largest machine word, past the limb base and at it.
+const uint64_t kCounts[] = {1,          2,           9,          37,
+                            999999999,  4294967295u, 999999999999999999u, 1000000000000000000u,
+                            9223372036854775807u, 18446744073709551615u};
+
+TEST(BigIntByCount, MultiplyingByAMachineWordMatchesSchoolbookAndTheGenericProduct) {
+    for (const std::string& digits : EdgeMagnitudes()) {
+        for (uint64_t count : kCounts) {
+            for (bool negative : {false, true}) {
+                const BigInt x = BigInt::Parse((negative ? "-" : "") + digits);
+                const std::string expected = (negative ? "-" : "") + ReferenceMul(digits, std::to_string(count));
+                BigInt inPlace = x;
+                inPlace *= count;
+                BigInt byBigInt = x;
+                byBigInt *= BigInt(count);
+                ASSERT_EQ((x * count).ToString(), expected) << digits.size() << " x " << count;
+                ASSERT_EQ((count * x).ToString(), expected) << digits.size() << " x " << count;
+                ASSERT_EQ(inPlace.ToString(), expected) << digits.size() << " x " << count;
+                ASSERT_EQ(byBigInt.ToString(), expected) << digits.size() << " x " << count;
+                ASSERT_EQ((BigInt(count) * x).ToString(), expected) << digits.size() << " x " << count;
+                ASSERT_EQ(x * count, x * BigInt::Parse(std::to_string(count)) * BigInt::Pow(10, 40) / BigInt::Pow(10, 40));
+            }
+        }
+    }
+}
+
+TEST(BigIntByCount, SignsZerosAndTheMostNegativeCount) {
+    const BigInt x = BigInt::Parse("123456789012345678901234567890");
+    EXPECT_EQ((x * -3).ToString(), "-370370367037037036703703703670");
+    EXPECT_EQ((-x * -3).ToString(), "370370367037037036703703703670");
+    EXPECT_EQ((x * std::numeric_limits<int64_t>::min()).ToString(),
+              "-" + ReferenceMul("123456789012345678901234567890", "9223372036854775808"));
+    EXPECT_TRUE((x * 0).IsZero());
+    EXPECT_TRUE((BigInt() * 7).IsZero());
+    BigInt y = -x;
+    y *= 0;
+    EXPECT_EQ(y.Sign(), 0);
+    EXPECT_EQ(y, BigInt());
+    EXPECT_EQ((x / -7), -(x / 7));
+    EXPECT_EQ((-x / 7), -(x / 7));
+    EXPECT_TRUE((BigInt(6) / 7).IsZero());
+    EXPECT_THROW(x / 0, engine::DivideByZeroError);
+    BigInt z = x;
+    EXPECT_THROW(z /= 0u, engine::DivideByZeroError);
+    EXPECT_EQ(z, x);
+}
+
+TEST(BigIntByCount, DividingByAMachineWordLeavesARemainderBelowIt) {
+    for (const std::string& digits : EdgeMagnitudes()) {
+        for (uint64_t count : kCounts) {
+            for (bool negative : {false, true}) {
+                const BigInt x = BigInt::Parse((negative ? "-" : "") + digits);
+                const BigInt q = x / count;
+                const BigInt r = x - q * count;
+                ASSERT_EQ(q, x / BigInt::Parse(std::to_string(count))) << digits.size() << " / " << count;
+                ASSERT_TRUE(r.IsZero() || r.Sign() == x.Sign()) << digits.size() << " / " << count;
+                ASSERT_LT(negative ? -r : r, BigInt(count)) << digits.size() << " / " << count;
+                BigInt inPlace = x;
+                inPlace /= count;
+                ASSERT_EQ(inPlace, q);
+            }
+        }
+    }
+}
+
+TEST(BigIntInPlace, AddingAndSubtractingInPlaceMatchesTheValueOperators) {
+    const std::vector<std::string> magnitudes = EdgeMagnitudes();
+    for (const std::string& a : magnitudes) {
+        for (const std::string& b : magnitudes) {
+            for (int signs = 0; signs < 4; ++signs) {
+                const BigInt x = BigInt::Parse((signs & 1 ? "-" : "") + a);
+                const BigInt y = BigInt::Parse((signs & 2 ? "-" : "") + b);
+                BigInt sum = x;
+                sum += y;
+                BigInt difference = x;
+                difference -= y;
+                // Magnitudes that add up are checked on the schoolbook; the others against the
+                // value operators, and every result by undoing it.
+                const bool sameSign = (signs & 1) == (signs >> 1);
+                const std::string added = std::string(signs & 1 ? "-" : "") + ReferenceAdd(a, b);
+                ASSERT_EQ(sum.ToString(), sameSign ? added : (x + y).ToString())
+                    << a.size() << " + " << b.size() << " signs " << signs;
+                ASSERT_EQ(difference.ToString(), sameSign ? (x - y).ToString() : added)
+                    << a.size() << " - " << b.size() << " signs " << signs;
+                sum -= y;
+                difference += y;
+                ASSERT_EQ(sum, x) << a.size() << " + " << b.size() << " signs " << signs;
+                ASSERT_EQ(difference, x) << a.size() << " - " << b.size() << " signs " << signs;
+            }
+        }
+    }
+}
+
+TEST(BigIntInPlace, AValueCombinedWithItselfAndGrowingPastItsStorage) {
+    for (const std::string& digits : EdgeMagnitudes()) {
+        const BigInt x = BigInt::Parse(digits);
+        BigInt doubled = x;
+        doubled += doubled;
+        EXPECT_EQ(doubled.ToString(), ReferenceAdd(digits, digits)) << digits.size();
+        BigInt nothing = x;
+        nothing -= nothing;
+        EXPECT_EQ(nothing.Sign(), 0) << digits.size();
+        BigInt squared = x;
+        squared *= squared;
+        EXPECT_EQ(squared.ToString(), ReferenceMul(digits, digits)) << digits.size();
+    }
+    // Built up a step at a time, a value keeps every digit as its storage moves from inline
+    // to ever larger blocks.
+    const std::string step = "123456789012345678901";
+    BigInt grown = 1;
+    std::string expected = "1";
+    for (int i = 0; i < 70; ++i) {
+        grown *= 999999999999999999u;
+        grown += BigInt::Parse(step);
+        expected = ReferenceAdd(ReferenceMul(expected, "999999999999999999"), step);
+        ASSERT_EQ(grown.ToString(), expected) << i;
+    }
+    BigInt copy = grown;
+    grown -= copy;
+    EXPECT_TRUE(grown.IsZero());
+    EXPECT_EQ(copy.ToString(), expected);
+}
+
+}  // namespace
+}  // namespace zaridid
