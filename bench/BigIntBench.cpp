@@ -1,12 +1,26 @@
 // Amount arithmetic and the money notation, side by side with GMP and
-// Boost.Multiprecision at the sizes amounts reach in a run (30, 120, 330 digits).
+// Boost.Multiprecision at the sizes amounts reach in a run (30, 120, 300 digits).
+// Mul multiplies two amounts of the size; MulCount multiplies an amount by a count (a
+// machine integer), as the production does every cycle; the InPlace cases are += and *=.
 // Every benchmark reports "allocs/iter": heap allocations inside its timed loop.
+//
+// Budgets (tools/bench-check reads these lines from the output of a release build):
+//   budget BM_BigInt_Add30 / BM_BigInt_Add30_PeerGmp <= 2
+//   budget BM_BigInt_Add300 / BM_BigInt_Add300_PeerGmp <= 2
+//   budget BM_BigInt_MulCount30 / BM_BigInt_MulCount30_PeerGmp <= 2
+//   budget BM_BigInt_MulCount300 / BM_BigInt_MulCount300_PeerGmp <= 2
+//   budget BM_BigInt_AddInPlace30 / BM_BigInt_AddInPlace30_PeerGmp <= 2
+//   budget BM_BigInt_AddInPlace300 / BM_BigInt_AddInPlace300_PeerGmp <= 2
+//   budget BM_BigInt_MulCountInPlace30 / BM_BigInt_MulCountInPlace30_PeerGmp <= 2
+//   budget BM_BigInt_MulCountInPlace300 / BM_BigInt_MulCountInPlace300_PeerGmp <= 2
+//   budget BM_FormatMoney_40 / BM_FormatMoney_40_PeerSnprintfDouble <= 1
 #include <benchmark/benchmark.h>
 
 #include "bench/Allocations.h"
 #include <gmpxx.h>
 
 #include <boost/multiprecision/cpp_int.hpp>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -63,6 +77,7 @@ struct Impl<BigInt> {
     static std::string Text(const BigInt& x) { return x.ToString(); }
     static void Format(const BigInt& x, std::string& out) { NUtils::FormatMoney(x, out); }
     static int64_t Lead(const BigInt& x) { return x.NumeberOfDigits() * 1000 + x.FirstDigits(3); }
+    static void AddProduct(BigInt& amount, const BigInt& production, int count) { amount += production * count; }
 };
 
 template <>
@@ -84,6 +99,9 @@ struct Impl<mpz_class> {
         const auto digits = static_cast<int64_t>(std::strlen(buffer));
         return digits * 1000 + (buffer[0] - '0') * 100 + (buffer[1] - '0') * 10 + (buffer[2] - '0');
     }
+    static void AddProduct(mpz_class& amount, const mpz_class& production, int count) {
+        mpz_addmul_ui(amount.get_mpz_t(), production.get_mpz_t(), static_cast<unsigned long>(count));
+    }
 };
 
 template <class Boost>
@@ -95,6 +113,7 @@ struct BoostImpl {
         const std::string s = x.str();
         return static_cast<int64_t>(s.size()) * 1000 + std::stoi(s.substr(0, 3));
     }
+    static void AddProduct(Boost& amount, const Boost& production, int count) { amount += production * count; }
 };
 
 template <>
@@ -115,6 +134,10 @@ std::string Digits(int count, uint64_t seed) {
     return s;
 }
 
+// Our type is measured through its value operators, as the game writes `a + b`: the result
+// is a new value, inline up to 126 digits. Each peer is measured at its best ordinary use:
+// GMP's mpz functions into a result made before the loop, Boost's operators assigned to
+// one.
 template <class Num, class Op>
 void Binary(benchmark::State& state, const std::string& a, const std::string& b, Op op) {
     const Num x = Impl<Num>::Parse(a);
@@ -129,6 +152,183 @@ void Binary(benchmark::State& state, const std::string& a, const std::string& b,
     allocations.Report(state);
 }
 
+// For the peers: op(r, x, y) writes into a result made (and grown to the result's size)
+// before the loop.
+template <class Num, class Op>
+void BinaryInto(benchmark::State& state, const std::string& a, const std::string& b, Op op) {
+    const Num x = Impl<Num>::Parse(a);
+    const Num y = Impl<Num>::Parse(b);
+    Num r;
+    op(r, x, y);
+    const AllocationsInLoop allocations;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(&x);
+        benchmark::DoNotOptimize(&y);
+        op(r, x, y);
+        benchmark::DoNotOptimize(&r);
+    }
+    allocations.Report(state);
+}
+
+// The count amounts are multiplied or divided by: a cycle count, hidden from the optimiser.
+constexpr long kCount = 37;
+
+// op(x) changes x in place. The value is set back to its start every `period` iterations,
+// which keeps it within the limbs of the size named (x *= 37 four times adds 6 digits);
+// the copy is the same for every type and costs a fraction of one operation per iteration.
+template <class Num, class Op>
+void InPlace(benchmark::State& state, const std::string& a, int period, Op op) {
+    const Num start = Impl<Num>::Parse(a);
+    Num x = start;
+    const AllocationsInLoop allocations;
+    int left = period;
+    for (auto _ : state) {
+        op(x);
+        benchmark::DoNotOptimize(&x);
+        if (--left == 0) {
+            x = start;
+            left = period;
+        }
+    }
+    allocations.Report(state);
+}
+
+template <class Num>
+struct Ops {
+    static auto Add() { return [](const Num& x, const Num& y) -> Num { return x + y; }; }
+    static auto Sub() { return [](const Num& x, const Num& y) -> Num { return x - y; }; }
+    static auto Mul() { return [](const Num& x, const Num& y) -> Num { return x * y; }; }
+    static auto Div() { return [](const Num& x, const Num& y) -> Num { return x / y; }; }
+    static auto MulCount() {
+        return [](const Num& x, const Num&) -> Num {
+            long count = kCount;
+            benchmark::DoNotOptimize(count);
+            return x * count;
+        };
+    }
+    static auto DivCount() {
+        return [](const Num& x, const Num&) -> Num {
+            long count = kCount;
+            benchmark::DoNotOptimize(count);
+            return x / count;
+        };
+    }
+    static auto AddInPlace(const Num& y) {
+        return [y](Num& x) { x += y; };
+    }
+    static auto MulCountInPlace() {
+        return [](Num& x) {
+            long count = kCount;
+            benchmark::DoNotOptimize(count);
+            x *= count;
+        };
+    }
+};
+
+template <>
+struct Ops<mpz_class> {
+    using Into = void (*)(mpz_class&, const mpz_class&, const mpz_class&);
+    static Into Add() {
+        return [](mpz_class& r, const mpz_class& x, const mpz_class& y) {
+            mpz_add(r.get_mpz_t(), x.get_mpz_t(), y.get_mpz_t());
+        };
+    }
+    static Into Sub() {
+        return [](mpz_class& r, const mpz_class& x, const mpz_class& y) {
+            mpz_sub(r.get_mpz_t(), x.get_mpz_t(), y.get_mpz_t());
+        };
+    }
+    static Into Mul() {
+        return [](mpz_class& r, const mpz_class& x, const mpz_class& y) {
+            mpz_mul(r.get_mpz_t(), x.get_mpz_t(), y.get_mpz_t());
+        };
+    }
+    static Into Div() {
+        return [](mpz_class& r, const mpz_class& x, const mpz_class& y) {
+            mpz_tdiv_q(r.get_mpz_t(), x.get_mpz_t(), y.get_mpz_t());
+        };
+    }
+    static Into MulCount() {
+        return [](mpz_class& r, const mpz_class& x, const mpz_class&) {
+            unsigned long count = kCount;
+            benchmark::DoNotOptimize(count);
+            mpz_mul_ui(r.get_mpz_t(), x.get_mpz_t(), count);
+        };
+    }
+    static Into DivCount() {
+        return [](mpz_class& r, const mpz_class& x, const mpz_class&) {
+            unsigned long count = kCount;
+            benchmark::DoNotOptimize(count);
+            mpz_tdiv_q_ui(r.get_mpz_t(), x.get_mpz_t(), count);
+        };
+    }
+    static auto AddInPlace(const mpz_class& y) {
+        return [y](mpz_class& x) { mpz_add(x.get_mpz_t(), x.get_mpz_t(), y.get_mpz_t()); };
+    }
+    static auto MulCountInPlace() {
+        return [](mpz_class& x) {
+            unsigned long count = kCount;
+            benchmark::DoNotOptimize(count);
+            mpz_mul_ui(x.get_mpz_t(), x.get_mpz_t(), count);
+        };
+    }
+};
+
+// Boost assigns each result to one made before the loop.
+template <class Boost>
+struct BoostOps {
+    using Into = void (*)(Boost&, const Boost&, const Boost&);
+    static Into Add() {
+        return [](Boost& r, const Boost& x, const Boost& y) { r = x + y; };
+    }
+    static Into Sub() {
+        return [](Boost& r, const Boost& x, const Boost& y) { r = x - y; };
+    }
+    static Into Mul() {
+        return [](Boost& r, const Boost& x, const Boost& y) { r = x * y; };
+    }
+    static Into Div() {
+        return [](Boost& r, const Boost& x, const Boost& y) { r = x / y; };
+    }
+    static Into MulCount() {
+        return [](Boost& r, const Boost& x, const Boost&) {
+            long count = kCount;
+            benchmark::DoNotOptimize(count);
+            r = x * count;
+        };
+    }
+    static Into DivCount() {
+        return [](Boost& r, const Boost& x, const Boost&) {
+            long count = kCount;
+            benchmark::DoNotOptimize(count);
+            r = x / count;
+        };
+    }
+    static auto AddInPlace(const Boost& y) {
+        return [y](Boost& x) { x += y; };
+    }
+    static auto MulCountInPlace() {
+        return [](Boost& x) {
+            long count = kCount;
+            benchmark::DoNotOptimize(count);
+            x *= count;
+        };
+    }
+};
+template <>
+struct Ops<mp::cpp_int> : BoostOps<mp::cpp_int> {};
+template <>
+struct Ops<Boost512> : BoostOps<Boost512> {};
+
+template <class Num, class Op>
+void RegisterBinary(const std::string& name, const std::string& a, const std::string& b, Op op) {
+    if constexpr (std::is_same_v<Num, BigInt>) {
+        benchmark::RegisterBenchmark(name.c_str(), Binary<Num, Op>, a, b, op);
+    } else {
+        benchmark::RegisterBenchmark(name.c_str(), BinaryInto<Num, Op>, a, b, op);
+    }
+}
+
 template <class Num>
 void RegisterSize(int digits) {
     const std::string a = Digits(digits, 1);
@@ -137,16 +337,24 @@ void RegisterSize(int digits) {
     // The worst case for <: equal lengths that differ only in the last digit.
     std::string aPlus = a;
     aPlus.back() = aPlus.back() == '9' ? '8' : static_cast<char>(aPlus.back() + 1);
+    // In place, the value starts with a 1 so that its growth between resets keeps it
+    // within the limbs of the size named.
+    std::string growing = a;
+    growing[0] = '1';
     const std::string n = std::to_string(digits) + Impl<Num>::kSuffix;
-    auto add = [](const Num& x, const Num& y) -> Num { return x + y; };
-    auto sub = [](const Num& x, const Num& y) -> Num { return x - y; };
-    auto mul = [](const Num& x, const Num& y) -> Num { return x * y; };
-    auto div = [](const Num& x, const Num& y) -> Num { return x / y; };
     auto less = [](const Num& x, const Num& y) -> bool { return x < y; };
-    benchmark::RegisterBenchmark(("BM_BigInt_Add" + n).c_str(), Binary<Num, decltype(add)>, a, b, add);
-    benchmark::RegisterBenchmark(("BM_BigInt_Sub" + n).c_str(), Binary<Num, decltype(sub)>, a, b, sub);
-    benchmark::RegisterBenchmark(("BM_BigInt_Mul" + n).c_str(), Binary<Num, decltype(mul)>, a, b, mul);
-    benchmark::RegisterBenchmark(("BM_BigInt_Div" + n).c_str(), Binary<Num, decltype(div)>, a, half, div);
+    RegisterBinary<Num>("BM_BigInt_Add" + n, a, b, Ops<Num>::Add());
+    RegisterBinary<Num>("BM_BigInt_Sub" + n, a, b, Ops<Num>::Sub());
+    RegisterBinary<Num>("BM_BigInt_Mul" + n, a, b, Ops<Num>::Mul());
+    RegisterBinary<Num>("BM_BigInt_Div" + n, a, half, Ops<Num>::Div());
+    RegisterBinary<Num>("BM_BigInt_MulCount" + n, a, b, Ops<Num>::MulCount());
+    RegisterBinary<Num>("BM_BigInt_DivCount" + n, a, b, Ops<Num>::DivCount());
+    const Num y = Impl<Num>::Parse(b);
+    benchmark::RegisterBenchmark(("BM_BigInt_AddInPlace" + n).c_str(), InPlace<Num, decltype(Ops<Num>::AddInPlace(y))>,
+                                 growing, 1024, Ops<Num>::AddInPlace(y));
+    benchmark::RegisterBenchmark(("BM_BigInt_MulCountInPlace" + n).c_str(),
+                                 InPlace<Num, decltype(Ops<Num>::MulCountInPlace())>, growing, 4,
+                                 Ops<Num>::MulCountInPlace());
     benchmark::RegisterBenchmark(("BM_BigInt_Less" + n).c_str(), Binary<Num, decltype(less)>, a, aPlus, less);
     benchmark::RegisterBenchmark(("BM_BigInt_ToString" + n).c_str(), [a](benchmark::State& state) {
         const Num x = Impl<Num>::Parse(a);
@@ -197,13 +405,25 @@ void FormatMoneyReturned(benchmark::State& state) {
     allocations.Report(state);
 }
 
+// The notation of an amount kept as a double, the ordinary way: the suffix group from the
+// exponent, the leading part printed with "%.2f", then the suffix.
 void SnprintfDouble(benchmark::State& state, double value) {
-    char buffer[64];
+    std::string out;
     const AllocationsInLoop allocations;
     for (auto _ : state) {
         benchmark::DoNotOptimize(&value);
-        benchmark::DoNotOptimize(std::snprintf(buffer, sizeof buffer, "%.1f", value));
-        benchmark::DoNotOptimize(buffer);
+        const int group = static_cast<int>(std::log10(value)) / 3;
+        const double lead = value / std::pow(1000.0, group);
+        char buffer[32];
+        int len = std::snprintf(buffer, sizeof buffer, "%.2f", lead);
+        if (group <= 4) {
+            buffer[len++] = NUtils::letter[group - 1][0];
+        } else {
+            buffer[len++] = NUtils::_alphabet[((group - 5) / 26) % 26];
+            buffer[len++] = NUtils::_alphabet[(group - 5) % 26];
+        }
+        out.assign(buffer, static_cast<size_t>(len));
+        benchmark::DoNotOptimize(out.data());
     }
     allocations.Report(state);
 }
@@ -227,7 +447,7 @@ void Frame(benchmark::State& state) {
     const AllocationsInLoop allocations;
     for (auto _ : state) {
         for (Manufacture& m : shop) {
-            m.amount += m.production * m.count;
+            Impl<Num>::AddProduct(m.amount, m.production, m.count);
             affordable += m.amount >= m.price;
             Impl<Num>::Format(m.amount, m.label);
         }
@@ -248,7 +468,7 @@ void GmpFree(void* p, size_t) { std::free(p); }
 
 template <class Num>
 void RegisterAll() {
-    for (int digits : {30, 120, 330}) RegisterSize<Num>(digits);
+    for (int digits : {30, 120, 300}) RegisterSize<Num>(digits);
     benchmark::RegisterBenchmark((std::string("BM_BigInt_Lead40") + Impl<Num>::kSuffix).c_str(), Lead<Num>);
     benchmark::RegisterBenchmark((std::string("BM_BigInt_Frame200") + Impl<Num>::kSuffix).c_str(), Frame<Num>);
 }
@@ -262,12 +482,11 @@ const bool kRegistered = [] {
     RegisterAll<Boost512>();
     benchmark::RegisterBenchmark("BM_FormatMoney_40", FormatMoney<BigInt>, 40);
     benchmark::RegisterBenchmark("BM_FormatMoney_40_Returned", FormatMoneyReturned);
-    benchmark::RegisterBenchmark("BM_FormatMoney_40_PeerSnprintfDouble", SnprintfDouble, 1.2345);
-    benchmark::RegisterBenchmark("BM_FormatMoney_40_PeerSnprintfDoubleWhole", SnprintfDouble, 1.2345e39);
+    benchmark::RegisterBenchmark("BM_FormatMoney_40_PeerSnprintfDouble", SnprintfDouble, 1.2345e39);
     benchmark::RegisterBenchmark("BM_FormatMoney_40_PeerGmp", FormatMoney<mpz_class>, 40);
     benchmark::RegisterBenchmark("BM_FormatMoney_40_PeerBoost", FormatMoney<mp::cpp_int>, 40);
-    benchmark::RegisterBenchmark("BM_FormatMoney_330", FormatMoney<BigInt>, 330);
-    benchmark::RegisterBenchmark("BM_FormatMoney_330_PeerGmp", FormatMoney<mpz_class>, 330);
+    benchmark::RegisterBenchmark("BM_FormatMoney_300", FormatMoney<BigInt>, 300);
+    benchmark::RegisterBenchmark("BM_FormatMoney_300_PeerGmp", FormatMoney<mpz_class>, 300);
     return true;
 }();
 

@@ -1,9 +1,17 @@
 // The economy tick of a late-game planet: five open stages of twelve manufactures each, every
 // manufacture automated by its card and sped up, amounts of 40 to 90 digits, the double
-// income in force. Frames at 60 fps (busy and quiet), a frame in which every cycle delivers, and the
-// catch-up after 30 days away; the catch-up's peer steps the same absence minute by minute
-// (the same result, since the cycles keep their phase) to show what the closed form saves.
-// Every benchmark reports "allocs/iter".
+// income in force. Frames at 60 fps: an ordinary one (a few manufactures deliver), a quiet
+// one (none does) and a busy one (every one does); a step in which every manufacture
+// delivers thousands of cycles, and the catch-up after 30 days away, whose peer steps the
+// same absence minute by minute (the same result, since the cycles keep their phase) to
+// show what the closed form saves. Then the save: written as the game writes it (the first
+// save of a run and the later ones), loaded as the game loads it at start, and each half
+// apart. Every benchmark reports "allocs/iter".
+//
+// Budgets (tools/bench-check reads these lines from the output of a release build):
+//   budget BM_Tick_LateGameQuietFrame / BM_Tick_LateGameBusyFrame <= 0.25
+//   budget BM_Tick_CatchUp30Days / BM_Tick_LateGameBusyFrame <= 4
+//   budget BM_Save_LateGameDocumentReadOnly / BM_Save_LateGameDocumentOnly <= 3
 #include <benchmark/benchmark.h>
 
 #include "bench/Allocations.h"
@@ -14,6 +22,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Clock.h"
@@ -53,8 +62,8 @@ CardData Card(int id, ProductType target, int targetId, CardUpgradeType kind) {
 }
 
 // Manufacture s*100 + k of stage s yields the stage's resource; the first of each stage also
-// yields soft money. Cycles run from 0.5 s to 6 s.
-std::unique_ptr<GameData> LateGameConfig() {
+// yields soft money. Cycles run from 0.5 s to 6 s, times `cycleScale`.
+std::unique_ptr<GameData> LateGameConfig(float cycleScale) {
     auto d = std::make_unique<GameData>();
     d->Gameplay.baseSoftIncomeTime = 1.0f;
     d->Gameplay.adsWindowBoostMultiplier = 2.0f;
@@ -70,7 +79,7 @@ std::unique_ptr<GameData> LateGameConfig() {
             stage.manufactures.push_back(id);
             ManufactureData m;
             m.id = id;
-            m.basicTime = 0.5f * float(k);
+            m.basicTime = 0.5f * float(k) * cycleScale;
             m.unlockAtLevel = 1;
             m.unlockPrice = {Price(ProductType::StageResource, s, "1")};
             ProductIncome income;
@@ -105,11 +114,11 @@ struct LateGame {
     engine::ManualClock clock{engine::Clock::UNIX_EPOCH_TICKS + int64_t(1'900'000'000) * T};
     EconomyTick tick;
 
-    explicit LateGame(int cardLevel = 4) {
+    explicit LateGame(int cardLevel = 4, float cycleScale = 1) {
         engine::Prefs::Open("");
         engine::Clock::Install(&clock);
         Core::ResetRegistry();
-        Core::SetGameData(LateGameConfig());
+        Core::SetGameData(LateGameConfig(cycleScale));
         PlayerData& p = *Core::Player();
         p.DefaultStart();
         p.PlayerConfig.DoubleIncome = 1;
@@ -150,45 +159,64 @@ void TickEvery(benchmark::State& state, LateGame& game, int64_t step) {
     allocations.Report(state);
 }
 
-// Cards at level 4: cycles of 0.5 ms to 6 ms, so every manufacture delivers every frame.
+// Cards at level 0: cycles of 0.125 s to 1.5 s, so a frame sees a few manufactures deliver
+// (about two of the sixty) and the rest only test their stamps.
 void BM_Tick_LateGameFrame(benchmark::State& state) {
-    LateGame game;
+    LateGame game(0);
     TickEvery(state, game, T / 60);
 }
 BENCHMARK(BM_Tick_LateGameFrame);
 
-// Cards at level 0: cycles of 0.125 s to 1.5 s, so most frames only test the stamps.
+// Cycles a thousand times longer (two minutes and more): no manufacture delivers, every one
+// only tests its stamps.
 void BM_Tick_LateGameQuietFrame(benchmark::State& state) {
-    LateGame game(0);
+    LateGame game(0, 1000);
     TickEvery(state, game, T / 60);
 }
 BENCHMARK(BM_Tick_LateGameQuietFrame);
 
-// Every manufacture delivers in this frame: the worst frame of the planet.
+// Cards at level 4: cycles of 0.5 ms to 6 ms, so every manufacture delivers in every frame.
+void BM_Tick_LateGameBusyFrame(benchmark::State& state) {
+    LateGame game;
+    TickEvery(state, game, T / 60);
+}
+BENCHMARK(BM_Tick_LateGameBusyFrame);
+
+// Seven seconds in one step: every manufacture delivers thousands of cycles at once.
 void BM_Tick_LateGameEveryCycleDelivers(benchmark::State& state) {
     LateGame game;
     TickEvery(state, game, 7 * T);
 }
 BENCHMARK(BM_Tick_LateGameEveryCycleDelivers);
 
-// The first frame after 30 days away: every cycle of the absence, in one step.
-void BM_Tick_CatchUp30Days(benchmark::State& state) {
-    LateGame game;
-    TickEvery(state, game, 30 * 86'400 * T);
-}
-BENCHMARK(BM_Tick_CatchUp30Days);
-
-void BM_Tick_CatchUp30Days_Peer(benchmark::State& state) {
-    LateGame game;
+// `steps` ticks of `step` ticks each per iteration. Long absences move the clock decades per
+// iteration; before it would pass a century of play the game starts again (the time not
+// measured), so the clock stays a plain date however many iterations run.
+void CatchUp(benchmark::State& state, int64_t step, int steps) {
+    constexpr int64_t kCentury = int64_t(100) * 365 * 86'400 * T;
+    auto game = std::make_unique<LateGame>();
+    const int64_t start = game->clock.UtcNowTicks();
     const AllocationsInLoop allocations;
     for (auto _ : state) {
-        for (int minute = 0; minute < 30 * 1440; ++minute) {
-            game.clock.Advance(60 * T);
-            game.Update();
+        if (game->clock.UtcNowTicks() - start > kCentury) {
+            state.PauseTiming();
+            game.reset();
+            game = std::make_unique<LateGame>();
+            state.ResumeTiming();
+        }
+        for (int i = 0; i < steps; ++i) {
+            game->clock.Advance(step);
+            game->Update();
         }
     }
     allocations.Report(state);
 }
+
+// The first frame after 30 days away: every cycle of the absence, in one step.
+void BM_Tick_CatchUp30Days(benchmark::State& state) { CatchUp(state, 30 * 86'400 * T, 1); }
+BENCHMARK(BM_Tick_CatchUp30Days);
+
+void BM_Tick_CatchUp30Days_Peer(benchmark::State& state) { CatchUp(state, 60 * T, 30 * 1440); }
 BENCHMARK(BM_Tick_CatchUp30Days_Peer)->Unit(benchmark::kMillisecond);
 
 // Saving the late game as the game does, beside the same bytes written the plainest way
@@ -216,11 +244,50 @@ void BM_Save_LateGameAsTheGameSaves(benchmark::State& state) {
     LateGame game;
     SaveFolder folder;
     UserDataManager saver;
+    saver.playerSource = [] { return Core::Player(); };
+    const AllocationsInLoop allocations;
     for (auto _ : state)
         if (!saver.SaveLocal()) state.SkipWithError("the save was not written");
+    allocations.Report(state);
     state.counters["bytes"] = double(SaveDocument::Write(*Core::Player()).size());
 }
 BENCHMARK(BM_Save_LateGameAsTheGameSaves)->Unit(benchmark::kMicrosecond);
+
+// The first save of a run: the save on disk comes from an earlier run, so it is read and
+// checked before it may become the backup. Each iteration is a new run's saver.
+void BM_Save_LateGameFirstOfARun(benchmark::State& state) {
+    LateGame game;
+    SaveFolder folder;
+    std::optional<UserDataManager> saver;
+    saver.emplace().playerSource = [] { return Core::Player(); };
+    if (!saver->SaveLocal()) state.SkipWithError("the earlier run's save was not written");
+    const AllocationsInLoop allocations;
+    for (auto _ : state) {
+        state.PauseTiming();
+        saver.emplace().playerSource = [] { return Core::Player(); };
+        state.ResumeTiming();
+        if (!saver->SaveLocal()) state.SkipWithError("the save was not written");
+    }
+    allocations.Report(state);
+}
+BENCHMARK(BM_Save_LateGameFirstOfARun)->Unit(benchmark::kMicrosecond);
+
+// Loading the late-game save as the game does at start: the file read, the document read,
+// migrated and repaired, and handed to the player data.
+void BM_Save_LateGameLoad(benchmark::State& state) {
+    LateGame game;
+    SaveFolder folder;
+    UserDataManager saver;
+    saver.playerSource = [] { return Core::Player(); };
+    if (!saver.SaveLocal()) state.SkipWithError("the save was not written");
+    const std::string path = UserDataManager::SavePath();
+    std::string error;
+    const AllocationsInLoop allocations;
+    for (auto _ : state)
+        if (saver.LoadDataFromFile(path, &error) != UserDataManager::LoadResult::Loaded) state.SkipWithError(error.c_str());
+    allocations.Report(state);
+}
+BENCHMARK(BM_Save_LateGameLoad)->Unit(benchmark::kMicrosecond);
 
 // The same bytes with a plain write and fsync over the previous file: no document, no
 // safety.
@@ -242,9 +309,26 @@ BENCHMARK(BM_Save_SameBytesPlainWriteFsync)->Unit(benchmark::kMicrosecond);
 // bytes alone.
 void BM_Save_LateGameDocumentOnly(benchmark::State& state) {
     LateGame game;
+    const AllocationsInLoop allocations;
     for (auto _ : state) benchmark::DoNotOptimize(SaveDocument::Write(*Core::Player()));
+    allocations.Report(state);
 }
 BENCHMARK(BM_Save_LateGameDocumentOnly)->Unit(benchmark::kMicrosecond);
+
+// The document read back into a new player data, the load's counterpart of the one above.
+void BM_Save_LateGameDocumentReadOnly(benchmark::State& state) {
+    LateGame game;
+    const std::string text = SaveDocument::Write(*Core::Player());
+    const AllocationsInLoop allocations;
+    for (auto _ : state) {
+        PlayerData loaded(&Core::Player()->Context());
+        SaveDocument::Read(text, loaded);
+        benchmark::DoNotOptimize(&loaded);
+    }
+    allocations.Report(state);
+    state.counters["bytes"] = double(text.size());
+}
+BENCHMARK(BM_Save_LateGameDocumentReadOnly)->Unit(benchmark::kMicrosecond);
 
 void BM_Save_SameBytesSafeWrite(benchmark::State& state) {
     LateGame game;

@@ -47,8 +47,9 @@ void BM_Text_Label(benchmark::State& state) {
 }
 BENCHMARK(BM_Text_Label);
 
-// The frame the counter's value changes: a text the renderer has never seen.
-void BM_Text_Label_Peer(benchmark::State& state) {
+// The frame the counter's value changes: a text the renderer has never seen. Our own path,
+// not a peer: it shows what the cache of the case above saves.
+void BM_Text_LabelChanged(benchmark::State& state) {
     auto r = SdlRenderer::Offscreen(540, 200);
     Text t;
     MakeLabel(t);
@@ -72,7 +73,7 @@ void BM_Text_Label_Peer(benchmark::State& state) {
     ReportAllocations(state, start);
     r->EndFrame();
 }
-BENCHMARK(BM_Text_Label_Peer);
+BENCHMARK(BM_Text_LabelChanged);
 
 const char* const kParagraphs[] = {
     "While you were away, your contagion kept spreading. Collect <color=#7CFF6B>all the spores</color> before the next "
