@@ -126,27 +126,21 @@ int CompareMag(const uint64_t* a, uint32_t na, const uint64_t* b, uint32_t nb) n
     return 0;
 }
 
-// The carry that ripples from limb to limb in a sum of two limbs and an incoming carry:
-// out of t + c (t < 2B, c 0 or 1) comes a carry when t alone reaches B, or when t is
-// B - 1 and c is 1. Both tests are made on t before the carry is known, so that passing
-// it on costs an and and an or per limb instead of an add, a compare and a set.
-struct Ripple {
-    bool carry = false;
-    // The limb of t + carry; carry becomes the one out of it.
-    uint64_t Next(uint64_t t) noexcept {
-        const bool in = carry;
-        carry = (t >= B) | ((t == B - 1) & in);
-        return t + in - (carry ? B : 0);
-    }
-};
-
 // r gets na limbs; returns the carry out of the top. Requires na >= nb; r may be a or b.
 uint64_t AddMag(const uint64_t* a, uint32_t na, const uint64_t* b, uint32_t nb, uint64_t* r) noexcept {
-    Ripple ripple;
+    uint64_t carry = 0;
     uint32_t i = 0;
-    for (; i < nb; ++i) r[i] = ripple.Next(a[i] + b[i]);
-    for (; i < na; ++i) r[i] = ripple.Next(a[i]);
-    return ripple.carry;
+    for (; i < nb; ++i) {
+        const uint64_t s = a[i] + b[i] + carry;
+        carry = s >= B;
+        r[i] = carry ? s - B : s;
+    }
+    for (; i < na; ++i) {
+        const uint64_t s = a[i] + carry;
+        carry = s >= B;
+        r[i] = carry ? s - B : s;
+    }
+    return carry;
 }
 
 // r gets na limbs; requires a >= b. r may be a or b: each limb is read before it is written.
@@ -196,12 +190,11 @@ void MulMag(const uint64_t* a, uint32_t na, const uint64_t* b, uint32_t nb, uint
 // The factor is fixed for the whole pass, so its reciprocal f·2^64/B is taken once and each
 // product splits into limb and carry with two multiplications and one correction (Shoup's
 // method; B < 2^63 keeps the first remainder below 2B). The splits of neighbouring limbs
-// do not wait for each other: only the one-bit ripple passes between them.
+// do not wait for each other: only a short add with a one-bit overflow passes between them.
 uint64_t MulSmall(const uint64_t* a, uint32_t n, uint64_t f, uint64_t* r) noexcept {
     uint64_t unused;
     const uint64_t reciprocal = kBaseDivider.DivRem(static_cast<u128>(f) << 64, unused);
-    uint64_t previousHigh = 0;  // below f
-    Ripple ripple;
+    uint64_t carry = 0;  // at most f
     for (uint32_t i = 0; i < n; ++i) {
         const uint64_t x = a[i];
         uint64_t high = static_cast<uint64_t>((static_cast<u128>(x) * reciprocal) >> 64);
@@ -209,10 +202,12 @@ uint64_t MulSmall(const uint64_t* a, uint32_t n, uint64_t f, uint64_t* r) noexce
         const bool wrapped = low >= B;
         low -= wrapped ? B : 0;
         high += wrapped;
-        r[i] = ripple.Next(low + previousHigh);
-        previousHigh = high;
+        const uint64_t s = low + carry;
+        const bool over = s >= B;
+        r[i] = over ? s - B : s;
+        carry = high + over;
     }
-    return previousHigh + ripple.carry;
+    return carry;
 }
 
 // q gets n limbs; returns the remainder. 0 < d < B.
@@ -561,8 +556,7 @@ BigInt BigInt::DivWord(const BigInt& a, uint64_t d, bool negative) {
     return q;
 }
 
-void BigInt::Grow(uint32_t limbs) {
-    if (limbs <= cap_) return;
+void BigInt::GrowTo(uint32_t limbs) {
     // Half as much again, so that a value growing by += or *= a limb at a time moves rarely.
     uint32_t cap = std::max(limbs, cap_ + cap_ / 2);
     uint64_t* block = AllocateLimbs(cap);

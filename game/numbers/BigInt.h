@@ -209,7 +209,10 @@ private:
     void MulWordInPlace(uint64_t f, bool negative);
     void AddInPlace(const BigInt& b, bool negateB);
     // Room for at least `limbs` limbs, keeping the value.
-    void Grow(uint32_t limbs);
+    void Grow(uint32_t limbs) {
+        if (limbs > cap_) GrowTo(limbs);
+    }
+    void GrowTo(uint32_t limbs);
 
     // Limbs are inline while cap_ == kInlineLimbs, otherwise in a block of cap_ limbs.
     union {
