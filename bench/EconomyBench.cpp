@@ -10,7 +10,7 @@
 //
 // Budgets (tools/bench-check reads these lines from the output of a release build):
 //   budget BM_Tick_LateGameQuietFrame / BM_Tick_LateGameBusyFrame <= 0.25
-//   budget BM_Tick_CatchUp30Days / BM_Tick_LateGameBusyFrame <= 4
+//   budget BM_Tick_CatchUp30Days / BM_Tick_LateGameBusyFrame <= 2
 //   budget BM_Save_LateGameDocumentReadOnly / BM_Save_LateGameDocumentOnly <= 3
 #include <benchmark/benchmark.h>
 
@@ -196,12 +196,14 @@ void CatchUp(benchmark::State& state, int64_t step, int steps) {
     constexpr int64_t kCentury = int64_t(100) * 365 * 86'400 * T;
     auto game = std::make_unique<LateGame>();
     const int64_t start = game->clock.UtcNowTicks();
-    const AllocationsInLoop allocations;
+    AllocationsInLoop allocations;
     for (auto _ : state) {
         if (game->clock.UtcNowTicks() - start > kCentury) {
             state.PauseTiming();
+            const uint64_t before = zaridid::bench::AllocationCount();
             game.reset();
             game = std::make_unique<LateGame>();
+            allocations.Exclude(zaridid::bench::AllocationCount() - before);
             state.ResumeTiming();
         }
         for (int i = 0; i < steps; ++i) {
@@ -261,10 +263,12 @@ void BM_Save_LateGameFirstOfARun(benchmark::State& state) {
     std::optional<UserDataManager> saver;
     saver.emplace().playerSource = [] { return Core::Player(); };
     if (!saver->SaveLocal()) state.SkipWithError("the earlier run's save was not written");
-    const AllocationsInLoop allocations;
+    AllocationsInLoop allocations;
     for (auto _ : state) {
         state.PauseTiming();
+        const uint64_t before = zaridid::bench::AllocationCount();
         saver.emplace().playerSource = [] { return Core::Player(); };
+        allocations.Exclude(zaridid::bench::AllocationCount() - before);
         state.ResumeTiming();
         if (!saver->SaveLocal()) state.SkipWithError("the save was not written");
     }
