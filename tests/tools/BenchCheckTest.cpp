@@ -21,7 +21,9 @@ struct ToolRun {
 
 // A bench folder stating one budget, a results file, and the tool run over them.
 ToolRun Check(const std::string& budgetLine, const std::string& benchmarks, const std::string& options = "") {
-    const fs::path dir = fs::path(testing::TempDir()) / "bench-check";
+    // A folder of each test's own: ctest runs the tests of this file side by side.
+    const fs::path dir = fs::path(testing::TempDir()) /
+                         (std::string("bench-check-") + testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir / "bench");
     std::ofstream(dir / "bench" / "SomeBench.cpp") << "// What it measures.\n//\n" << budgetLine << "\n#include <x>\n";
