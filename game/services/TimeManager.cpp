@@ -22,13 +22,9 @@ void TimeManager::Update(float) {
     secondsFromRequest += engine::Time::UnscaledDeltaTime();
     if (playerReady && !playerReady()) return;
     float dt = engine::Time::DeltaTime();
-    if (!initialized_) {
-        repeatRequestTimer += dt;
-        if (repeatRequestTimer > kRequestDelay) {
-            requestTime();
-            repeatRequestTimer = 0;
-        }
-    }
+    // The device clock is all there is to ask: it is sampled as soon as the player data
+    // is ready, so the first screen already reads real time.
+    if (!initialized_) requestTime();
     _secondsCounter += dt;
     if (_secondsCounter >= SecondValue) {
         TickPerSeconds.Raise(_secondsCounter);

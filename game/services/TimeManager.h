@@ -4,9 +4,9 @@
 //   time.playerReady = [&] { return player.Initialized(); };             // when it may start
 //   Core::Time()->TickPerSeconds.Add([](float elapsed) { RefreshCountdown(); });
 //
-// The game has no network time: the clock is the device's UTC clock sampled once (about
-// four seconds after the player data is ready) and advanced by unscaled frame time from
-// then on, so changing the device clock while the game runs does not move it. Before the
+// The game has no network time: the clock is the device's UTC clock sampled once (in the
+// first frame the player data is ready, or earlier by Init) and advanced by unscaled frame
+// time from then on, so changing the device clock while the game runs does not move it. Before the
 // first sample it reads the zero date plus the seconds since the component was made: code
 // that compares it with saved stamps tests Initialized() first.
 #pragma once
@@ -29,8 +29,6 @@ public:
 class TimeManager : public engine::Component, public ITickable {
 public:
     static constexpr float SecondValue = 1.0f;
-    // Seconds of scaled play between the player data being ready and the first sample.
-    static constexpr float kRequestDelay = 4.0f;
 
     // The per-second tick; the argument is the accumulated frame time (at least 1 second).
     engine::Event<float> TickPerSeconds;
@@ -65,7 +63,6 @@ protected:
 private:
     bool initialized_ = false;
     float _secondsCounter = 0;
-    float repeatRequestTimer = 0;
 };
 
 }  // namespace zaridid

@@ -65,6 +65,10 @@ void GameManager::Start() {
 
 void GameManager::AskMoneyBox() {
     TimeManager* time = Core::Time();
+    PlayerData* player = Core::Player();
+    // The clock is the device's: with the player data ready it is sampled now, so the box
+    // is decided before the first frame the player can tap.
+    if (time && !time->Initialized() && player && player->Initialized()) time->Init();
     if (!time || time->Initialized()) {
         CheckMoneyBox();
         return;
@@ -78,9 +82,31 @@ void GameManager::AskMoneyBox() {
     });
 }
 
+std::vector<DeliveredAmount> GameManager::DeliverTheAbsence(PlayerData& player, const GameData& data) {
+    std::vector<DeliveredAmount> delivered;
+    PlanetSave* planet = player.PlanetsSave.CurrentPlanet();
+    if (!player.Initialized() || !planet) return delivered;
+    for (const auto& s : planet->stageResources) delivered.push_back({s->id, s->Value()});
+    // Production only: the coins of the absence are the box's to offer.
+    const bool held = tick_.holdSoftIncome;
+    tick_.holdSoftIncome = true;
+    tick_.Update(player, data, engine::Clock::UtcNowTicks());
+    tick_.holdSoftIncome = held;
+    std::vector<DeliveredAmount> gained;
+    for (const DeliveredAmount& before : delivered) {
+        const StageResourceSave* s = planet->GetStageResources(before.stageResourceId);
+        if (s && s->Value() > before.amount) gained.push_back({before.stageResourceId, s->Value() - before.amount});
+    }
+    return gained;
+}
+
 void GameManager::CheckMoneyBox() {
     UICore* ui = Core::UI();
     PlayerData* player = Core::Player();
+    const GameData* data = Core::GameData();
+    // What the cells made while the game was closed lands before the box is asked, so the
+    // box can show it beside the coins.
+    if (ui && ui->moneyBox && player && data) ui->moneyBox->delivered = DeliverTheAbsence(*player, *data);
     // Shown, the box pays the absence; the tick must not pay it a second time.
     if (ui && player && ui->moneyBox && ui->moneyBox->Check()) {
         player->Timers.lastIncomeTime = engine::Clock::UtcNowTicks();

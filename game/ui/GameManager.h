@@ -5,16 +5,19 @@
 //
 // Every frame it runs EconomyTick over the current planet. When it starts it creates the
 // pools of the flying reward effects, refreshes the exchange page and asks the money box
-// whether the absence pays (soft income waits until the box has decided), then tries the
+// whether the absence pays, once the production that ended while the game was closed has
+// landed (soft income waits until the box has decided), then tries the
 // timed-offer popup (once the box, if it showed, has hidden); at quit it logs the session
 // summary.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "game/rules/economy/EconomyTick.h"
+#include "game/rules/economy/OfflineIncome.h"
 
 namespace zaridid {
 
@@ -53,6 +56,9 @@ private:
     // income waits with it so the tick cannot pay the absence first.
     void AskMoneyBox();
     void CheckMoneyBox();
+    // Runs the tick once with soft income held, delivering what production ended while the
+    // game was closed; returns the stage resources that rose, by how much.
+    std::vector<DeliveredAmount> DeliverTheAbsence(PlayerData& player, const GameData& data);
     void ShowEventOffer();
 
     // The missions of the level become active when the level, the finished count or the

@@ -36,6 +36,13 @@ struct OfflineIncomeInput {
     double minSecondsToFire = 0;
 };
 
+// A stage resource the production of an absence raised, and by how much (shown beside the
+// coins; the box grants only the coins).
+struct DeliveredAmount {
+    int stageResourceId = 0;
+    BigInt amount;
+};
+
 struct OfflineIncomeOffer {
     bool show = false;
     // Whole seconds away (negative when the clock went back).

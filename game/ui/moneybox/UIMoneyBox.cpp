@@ -1,11 +1,15 @@
 #include "game/ui/moneybox/UIMoneyBox.h"
 
+#include <algorithm>
 #include <unordered_map>
+
+#include "fmt/format.h"
 
 #include "engine/core/Log.h"
 #include "game/rules/ads/RewardedVideoStandIn.h"
 #include "game/ui/ads/RewardedAdsBtn.h"
 #include "game/config/GameData.h"
+#include "game/config/GameSettings.h"
 #include "game/startup/Core.h"
 #include "game/ui/GameManager.h"
 #include "game/services/TimeManager.h"
@@ -31,6 +35,10 @@ std::string Loc(const std::string& key) {
         {"moneybox_desc", "While you were away, your factories earned:"},
         {"ui_claim", "Claim"},
         {"moneybox_take_x2", "Claim x2"},
+        {"moneybox_away", "You were away for {0}"},
+        {"offer_timer_day", "d"},
+        {"offer_timer_hour", "h"},
+        {"offer_timer_minutes", "min"},
     };
     Localization* loc = Core::Localizator();
     std::string text = loc ? loc->Get(key) : key;
@@ -38,7 +46,41 @@ std::string Loc(const std::string& key) {
     auto it = kEnglish.find(key);
     return it != kEnglish.end() ? it->second : key;
 }
+
+std::string StageIcon(int id) {
+    GameSettings* s = Core::GameSettings();
+    const std::string* i = s ? s->Icon(GameSettings::IconSet::stageResourceIcons, id) : nullptr;
+    return i ? *i : "Sprites/Resources/r_" + std::to_string(id);
+}
 }  // namespace
+
+std::string UIMoneyBox::AwayDuration(int64_t seconds) {
+    const int64_t s = std::max<int64_t>(0, seconds);
+    const int64_t days = s / 86400, hours = s / 3600 % 24, minutes = s / 60 % 60;
+    std::string text;
+    if (days > 0) text = fmt::format("{} {} ", days, Loc("offer_timer_day"));
+    if (days > 0 || hours > 0) text += fmt::format("{} {} ", hours, Loc("offer_timer_hour"));
+    return text + fmt::format("{} {}", minutes, Loc("offer_timer_minutes"));
+}
+
+void UIMoneyBox::ShowProduced() {
+    std::vector<const DeliveredAmount*> shown;
+    for (const DeliveredAmount& d : delivered)
+        if (d.amount.Sign() > 0 && shown.size() < producedSlots.size()) shown.push_back(&d);
+    // Centred in a row, each slot an icon with its amount.
+    constexpr float kSlot = 160;
+    const float left = -kSlot * float(shown.size()) / 2 + kSlot / 2;
+    for (size_t i = 0; i < producedSlots.size(); ++i) {
+        GameObject* slot = producedSlots[i];
+        if (!slot) continue;
+        slot->SetActive(i < shown.size());
+        if (i >= shown.size()) continue;
+        slot->rect.SetAnchoredPosition({left + kSlot * float(i), 0});
+        if (auto* icon = slot->Find("Icon")->GetComponent<engine::Image>()) icon->sprite = StageIcon(shown[i]->stageResourceId);
+        if (auto* amount = slot->Find("Amount")->GetComponent<engine::Text>())
+            amount->SetText("+" + NUtils::FormatMoney(shown[i]->amount));
+    }
+}
 
 bool UIMoneyBox::Check() {
     engine::Log::Info("money box check start");
@@ -64,6 +106,13 @@ bool UIMoneyBox::Open(const OfflineIncomeOffer& offer) {
     waiting_ = false;
     ++request_;
     totalRewardField->SetText(NUtils::FormatMoney(totalMoney));
+    if (awayField) {
+        std::string away = Loc("moneybox_away");
+        const size_t at = away.find("{0}");
+        if (at != std::string::npos) away.replace(at, 3, AwayDuration(offer.seconds));
+        awayField->SetText(away);
+    }
+    ShowProduced();
     SetButtons(true);
     Show();
     return true;
@@ -133,12 +182,25 @@ UIMoneyBox& BuildMoneyBox(GameObject& root, IRewardedVideo* rewardedVideo) {
     auto popup = Widgets::PopupFrame(root, "MoneyBox", Loc("moneybox_title"), {900, 1000});
     GameObject& content = *popup.content;
 
-    engine::Text& desc = Widgets::Label(content, "Description", Loc("moneybox_desc"), 44, "text_secondary");
+    engine::Text& away = Widgets::Label(content, "Away", "", 46, "text_primary");
+    away.bold = true;
+    away.autoSize = true;
+    away.minFontSize = 30;
+    away.maxFontSize = 46;
+    away.gameObject().rect.anchorMin = {0, 0};
+    away.gameObject().rect.anchorMax = {1, 0};
+    away.gameObject().rect.offsetMin = {20, 10};
+    away.gameObject().rect.offsetMax = {-20, 74};
+
+    engine::Text& desc = Widgets::Label(content, "Description", Loc("moneybox_desc"), 38, "text_secondary");
     desc.wrap = true;
+    desc.autoSize = true;
+    desc.minFontSize = 26;
+    desc.maxFontSize = 38;
     desc.gameObject().rect.anchorMin = {0, 0};
     desc.gameObject().rect.anchorMax = {1, 0};
-    desc.gameObject().rect.offsetMin = {20, 20};
-    desc.gameObject().rect.offsetMax = {-20, 150};
+    desc.gameObject().rect.offsetMin = {20, 78};
+    desc.gameObject().rect.offsetMax = {-20, 170};
 
     GameObject& reward = Widgets::Panel(content, "Reward", Skin::PanelInner);
     reward.rect.anchorMin = {0, 0};
@@ -146,13 +208,13 @@ UIMoneyBox& BuildMoneyBox(GameObject& root, IRewardedVideo* rewardedVideo) {
     reward.rect.offsetMin = {40, 180};
     reward.rect.offsetMax = {-40, 530};
     GameObject& glow = reward.CreateChild("Glow");
-    glow.rect.SetFixed({0.5f, 0}, {0, 150}, {340, 340});
+    glow.rect.SetFixed({0.5f, 0}, {0, 105}, {300, 300});
     auto& glowImage = glow.AddComponent<engine::Image>();
     glowImage.sprite = Skin::Glow.path;
     glowImage.color = Palette::Get("accent_amber").WithAlpha(0.55f);
     glowImage.raycastTarget = false;
     GameObject& coin = reward.CreateChild("Coin");
-    coin.rect.SetFixed({0.5f, 0}, {0, 150}, {200, 200});
+    coin.rect.SetFixed({0.5f, 0}, {0, 105}, {170, 170});
     auto& coinImage = coin.AddComponent<engine::Image>();
     coinImage.sprite = "Sprites/Icons/soft_big";
     coinImage.raycastTarget = false;
@@ -160,8 +222,33 @@ UIMoneyBox& BuildMoneyBox(GameObject& root, IRewardedVideo* rewardedVideo) {
     amount.bold = true;
     amount.gameObject().rect.anchorMin = {0, 1};
     amount.gameObject().rect.anchorMax = {1, 1};
-    amount.gameObject().rect.offsetMin = {20, -130};
-    amount.gameObject().rect.offsetMax = {-20, -20};
+    amount.gameObject().rect.offsetMin = {20, -170};
+    amount.gameObject().rect.offsetMax = {-20, -74};
+
+    // What the cells made meanwhile, under the coins.
+    GameObject& produced = reward.CreateChild("Produced");
+    produced.rect.anchorMin = {0, 1};
+    produced.rect.anchorMax = {1, 1};
+    produced.rect.offsetMin = {10, -78};
+    produced.rect.offsetMax = {-10, -6};
+    std::array<GameObject*, UIMoneyBox::kProducedSlots> slots{};
+    for (int i = 0; i < UIMoneyBox::kProducedSlots; ++i) {
+        GameObject& slot = produced.CreateChild("Item_" + std::to_string(i + 1));
+        slot.rect.SetFixed({0.5f, 0.5f}, {0, 0}, {156, 80});
+        GameObject& icon = slot.CreateChild("Icon");
+        icon.rect.SetFixed({0, 0.5f}, {28, 0}, {56, 56});
+        auto& iconImage = icon.AddComponent<engine::Image>();
+        iconImage.preserveAspect = true;
+        iconImage.raycastTarget = false;
+        engine::Text& amount = Widgets::Label(slot, "Amount", "", 36, "accent_lime", engine::TextAlign::Left);
+        amount.bold = true;
+        amount.autoSize = true;
+        amount.minFontSize = 22;
+        amount.maxFontSize = 36;
+        amount.gameObject().rect.Stretch(60, 0, 0, 0);
+        slot.SetActive(false);
+        slots[size_t(i)] = &slot;
+    }
 
     engine::Button& take = Widgets::TextButton(content, "Take", Loc("ui_claim"), ButtonStyle::Secondary, 50);
     take.gameObject().rect.SetFixed({0.5f, 1}, {-200, -110}, {360, Widgets::kButtonHeight});
@@ -183,6 +270,8 @@ UIMoneyBox& BuildMoneyBox(GameObject& root, IRewardedVideo* rewardedVideo) {
 
     auto& window = Widgets::AttachPopup<UIMoneyBox>(popup);
     window.totalRewardField = &amount;
+    window.awayField = &away;
+    window.producedSlots = slots;
     window.takeBtn = &take;
     window.takeX2Btn = &x2;
     window.x2Cooldown_ = &RewardedAdsBtn::Attach(x2);

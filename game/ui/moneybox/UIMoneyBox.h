@@ -10,8 +10,12 @@
 //   MoneyBox                                the window (this component, a popup)
 //   MoneyBox/Frame/Title                    "moneybox_title"
 //   MoneyBox/Frame/Close                    takes once and closes, like the back key
+//   MoneyBox/Frame/Content/Away             "moneybox_away": how long the player was away
 //   MoneyBox/Frame/Content/Description      "moneybox_desc"
 //   MoneyBox/Frame/Content/Reward/Amount    the amount offered
+//   MoneyBox/Frame/Content/Reward/Produced/Item_<i>  (Icon, Amount "+1.2K") what the cells made
+//                                           meanwhile, one per stage resource that rose
+//                                           (shown only; the box grants the coins)
 //   MoneyBox/Frame/Content/Take             "ui_claim": adds the amount
 //   MoneyBox/Frame/Content/TakeX2           "moneybox_take_x2": a video, then twice the amount
 // The amount is paid exactly once whichever way the window closes: closing it (button,
@@ -19,6 +23,10 @@
 // nothing. While the video plays both buttons are off; a skipped or failed video keeps the
 // box open with both buttons back on. What is paid flies to the coin counter as coins.
 #pragma once
+
+#include <array>
+#include <string>
+#include <vector>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -42,6 +50,15 @@ public:
     IRewardedVideo* rewardedVideo = nullptr;
     // The doubling button's cool-down after a rewarded video (set by the builder).
     RewardedAdsBtn* x2Cooldown_ = nullptr;
+    // What production delivered during the absence, shown with the next offer.
+    std::vector<DeliveredAmount> delivered;
+    engine::Text* awayField = nullptr;
+    static constexpr int kProducedSlots = 5;
+    std::array<engine::GameObject*, kProducedSlots> producedSlots{};
+
+    // "3 h 17 min" (days and hours only when there are any; "0 min" under a minute) in the
+    // shown language's unit words.
+    static std::string AwayDuration(int64_t seconds);
 
     // Decides from the player, the configuration and the game clock, fills and shows the
     // box; true when it was shown.
@@ -60,6 +77,7 @@ public:
 
 private:
     void SetButtons(bool on);
+    void ShowProduced();
     // Coins fly from the box to the coin counter for what was paid (nothing for 0).
     void Paid(const BigInt& paid);
 

@@ -236,8 +236,8 @@ TEST_F(FirstSessionTest, TenMinutesOfTapsThenTwoHoursAwayAndTheMoneyBox) {
         << "the first cell of stage 2 bought";
 
     // Quit, two hours away, back. The cycles running at the quit end while the game is
-    // closed and are delivered at the first frame; the money box waits for the game clock's
-    // first sample and then offers the whole absence at the planet's income.
+    // closed and are delivered at the first frame; the money box offers the whole absence at
+    // the planet's income.
     Snapshot expected = Take();
     for (const auto& m : *planet().manufactures) {
         if (!m->IsProducing()) continue;
@@ -255,12 +255,10 @@ TEST_F(FirstSessionTest, TenMinutesOfTapsThenTwoHoursAwayAndTheMoneyBox) {
     if (HasFatalFailure()) return;
     EXPECT_EQ(Take().counts, expected.counts) << "everything came back from the save";
     EXPECT_EQ(Take().stage1, expected.stage1);
-    int64_t shownAt = 0;
-    for (int i = 0; i < 100 && !shownAt; ++i) {
-        Frame(kDt);
-        if (UI::IsShown(*UI::Find("UI/MoneyBox"))) shownAt = engine::Clock::UtcNowTicks();
-    }
-    ASSERT_NE(shownAt, 0) << "the money box after two hours away";
+    // The box is decided when the game scene starts, before the first tap; from then on the
+    // income period counts afresh (less than a second has passed: nothing paid yet).
+    ASSERT_TRUE(UI::IsShown(*UI::Find("UI/MoneyBox"))) << "the money box after two hours away";
+    const int64_t shownAt = player().Timers.lastIncomeTime;
     EXPECT_EQ(player().MoneySoft(), expected.soft) << "the tick left the absence to the box";
     const int64_t away = (shownAt - expected.lastIncome) / T;
     EXPECT_GE(away, 7200);

@@ -22,7 +22,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(EconomyClockTest, TheClockIsSampledFourSecondsAfterThePlayerIsReady) {
+TEST_F(EconomyClockTest, TheClockIsSampledInTheFirstFrameThePlayerIsReady) {
     TimeManager& clock = GameClock();
     int loaded = 0;
     clock.onTimeLoaded.Add([&] { ++loaded; });
@@ -31,8 +31,6 @@ TEST_F(EconomyClockTest, TheClockIsSampledFourSecondsAfterThePlayerIsReady) {
     EXPECT_NEAR(double(clock.serverTime()) / T, 5.0, 1e-3) << "the zero date plus the seconds since creation";
 
     NewGame();
-    Frames(16, 0.25f);  // 4.0 s: not yet more than four
-    EXPECT_FALSE(clock.Initialized());
     int64_t sampledAt = Now();
     Frames(1, 0.25f);
     EXPECT_TRUE(clock.Initialized());

@@ -126,3 +126,26 @@ TEST_F(UIMoneyBoxTest, NoBoxForShortAbsencesABackwardClockOrAFirstStart) {
 }
 
 }  // namespace
+
+TEST_F(UIMoneyBoxTest, SaysHowLongThePlayerWasAwayAndWhatTheCellsMade) {
+    const std::pair<int64_t, const char*> durations[] = {
+        {-5, "0 min"},           {59, "0 min"},           {301, "5 min"},         {3599, "59 min"},
+        {3600, "1 h 0 min"},     {11820, "3 h 17 min"},   {86399, "23 h 59 min"}, {90061, "1 d 1 h 1 min"},
+        {2 * 86400, "2 d 0 h 0 min"}};
+    for (const auto& [seconds, text] : durations) EXPECT_EQ(UIMoneyBox::AwayDuration(seconds), text) << seconds;
+
+    // Only what rose is shown, in the order given; the box grants the coins alone.
+    box_->delivered = {{1, BigInt(1500)}, {2, BigInt(0)}, {3, BigInt(42)}};
+    ASSERT_TRUE(ComeBackAfter(11820));
+    EXPECT_EQ(engine::UIDriver::TextOf(*Find("UI/MoneyBox/Frame/Content/Away")), "You were away for 3 h 17 min");
+    const std::string produced = "UI/MoneyBox/Frame/Content/Reward/Produced/";
+    EXPECT_EQ(engine::UIDriver::TextOf(*Find(produced + "Item_1/Amount")), "+1.5K");
+    EXPECT_EQ(engine::UIDriver::TextOf(*Find(produced + "Item_2/Amount")), "+42");
+    EXPECT_TRUE(engine::UIDriver::IsShown(*Find(produced + "Item_2")));
+    EXPECT_FALSE(engine::UIDriver::IsShown(*Find(produced + "Item_3")));
+    const BigInt soft = player().MoneySoft();
+    const BigInt stage1 = planet().GetStageResources(1)->Value();
+    ASSERT_TRUE(engine::UIDriver::Click(kTake));
+    EXPECT_EQ(player().MoneySoft() - soft, box_->totalMoney);
+    EXPECT_EQ(planet().GetStageResources(1)->Value(), stage1);
+}
