@@ -5,8 +5,8 @@
 //   class MyTest : public testing_support::GameTest {};
 //   TEST_F(MyTest, X) { StartGame(); Frames(60); ... }      // one second of play
 //
-// StartGame skips the test when the data folder has no game data, and fails it when the
-// start-up stops. DrawIntoPixels switches to the software renderer for screenshots. The run
+// StartGame skips the test when the data folder has no game data, fails it when the
+// start-up stops, and declines the timed offer a session starts with (declineFirstOffer_). DrawIntoPixels switches to the software renderer for screenshots. The run
 // is a GameRunner: a frame moves the clock first, so its tick sees the instant it plays.
 #pragma once
 
@@ -77,6 +77,8 @@ protected:
         ASSERT_TRUE(zaridid::GameManager::IsGameLoaded) << "the game scene did not start";
         Frames(10);
         ASSERT_NE(planet(), nullptr);
+        // The timed offer comes with the first frame of a session; most tests play past it.
+        if (declineFirstOffer_) DeclineOffer();
     }
     // The consent accepted (as its OK button stores it) and its popup gone.
     static void AnswerConsent() {
@@ -173,6 +175,8 @@ protected:
 
     // Cleared before StartGame to start as a player who never answered the consent popup.
     bool consentAnswered_ = true;
+    // Cleared by tests of the timed offer: StartGame then leaves the offer it brings open.
+    bool declineFirstOffer_ = true;
     // Set before StartGame to seed the rules' random source; from the device otherwise.
     std::optional<uint64_t> seed_;
     // Off: every planet starts with its tutorial done, so the screens are the player's own.

@@ -117,9 +117,10 @@ protected:
 };
 
 TEST_F(StoreSessionTest, BuysAChestAVideoCardAnOfferAndUpgradesCardsAndTheSaveKeepsIt) {
-    // The first timed offer is presented at the start; declined, it waits in the store.
-    for (int i = 0; i < 60 && !Shown("UI/EventOffer"); ++i) Frames(6);
-    ASSERT_TRUE(DeclineOffer());
+    // The first timed offer was presented at the start of the first session and declined:
+    // it waits in the store and is not pushed again.
+    for (int i = 0; i < 10 && !Shown("UI/EventOffer"); ++i) Frames(6);
+    ASSERT_FALSE(Shown("UI/EventOffer"));
     const std::vector<OfferData> offers = Core::OffersManager()->GetActiveOffers(false);
     ASSERT_EQ(offers.size(), 1u);
     ASSERT_TRUE(TapAsPlayer("UI/Game/TabBar/Store"));

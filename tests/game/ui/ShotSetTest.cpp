@@ -51,6 +51,7 @@ protected:
     void Start(const std::string& lang) {
         StartIn(lang);
         if (HasFatalFailure() || IsSkipped()) return;
+        PastTheFirstOffer();  // the timed offer of a new session, declined
         player_ = player();
         planet_ = planet();
     }

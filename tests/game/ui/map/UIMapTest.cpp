@@ -2,6 +2,8 @@
 // through the reward windows, the next-level button and a free bubble.
 #include <gtest/gtest.h>
 
+#include "engine/core/Clock.h"
+
 #include "engine/ui/Image.h"
 #include "engine/ui/UIDriver.h"
 #include "game/model/PlayerData.h"
@@ -82,6 +84,7 @@ TEST_F(UIMapTest, TheActiveMissionIsListedOnItsRegionAndItsClaimPaysAndBringsThe
 
     const BigInt xp = player()->MoneyExperience(), soft = player()->MoneySoft();
     const int card = planet()->GetCardSaveById(101)->Value();
+    player()->Timers.lastIncomeTime = engine::Clock::UtcNowTicks();  // no coin payment meanwhile
     ASSERT_TRUE(UI::Click(kMap + "/Missions/Panel_1/Claim"));
     Frames(30);
     ASSERT_TRUE(Shown("UI/RewardDetails"));

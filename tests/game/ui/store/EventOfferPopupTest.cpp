@@ -29,6 +29,7 @@ class EventOfferPopupTest : public testing_support::FolderGameTest {
 protected:
     void SetUp() override {
         FolderGameTest::SetUp();
+        declineFirstOffer_ = false;  // the offer is what this test looks at
     }
     // Plays until `what` holds, at most `seconds`.
     bool PlayUntil(const std::function<bool()>& what, double seconds) {

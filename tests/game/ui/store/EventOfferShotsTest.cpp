@@ -17,9 +17,10 @@ namespace {
 class EventOfferShotsTest : public testing_support::ShotsTest {
 protected:
     void ShootIn(const char* lang) {
+        declineFirstOffer_ = false;
         StartIn(lang);
         if (HasFatalFailure() || IsSkipped()) return;
-        // The game clock is sampled a few seconds in; the popup follows.
+        // The popup comes with the first frames of the session.
         for (int i = 0; i < 60 * 8 && !Shown("UI/EventOffer"); ++i) Frames(1);
         ASSERT_TRUE(Shown("UI/EventOffer"));
         Shoot("event-offer");

@@ -2,6 +2,8 @@
 // and gives.
 #include <gtest/gtest.h>
 
+#include "engine/core/Clock.h"
+
 #include <fmt/format.h>
 
 #include "engine/ui/Canvas.h"
@@ -175,6 +177,7 @@ TEST_F(StoreScreenTest, ExperienceAndCoinPacksPayGemsOnceAndGiveTheirAmount) {
     EXPECT_EQ(player()->MoneyExperience(), xp + BigInt(1500));
 
     const BigInt soft = player()->MoneySoft();
+    player()->Timers.lastIncomeTime = engine::Clock::UtcNowTicks();  // no coin payment meanwhile
     ASSERT_TRUE(Tap(UIStoreGroups::TimeRewind, "TimeRewind/Items/Coins_1"));
     Frames(2);
     EXPECT_EQ(Gems(), BigInt(30));
