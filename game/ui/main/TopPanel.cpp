@@ -1,5 +1,7 @@
 #include "game/ui/main/TopPanel.h"
 
+#include <unordered_map>
+
 #include "engine/core/Input.h"
 #include "game/config/GameData.h"
 #include "game/config/GameSettings.h"
@@ -50,6 +52,22 @@ Text& Counter(GameObject& parent, std::string name, const std::string& icon, eng
     return t;
 }
 
+std::string Localized(const std::string& key) {
+    static const std::unordered_map<std::string, std::string> kEnglish = {
+        {"levelup_popup_level", "Level"}, {"format_income_per_sec", "+{0}/<size={1}>sec</size>"}};
+    Localization* loc = Core::Localizator();
+    std::string text = loc ? loc->Get(key) : key;
+    if (text != key) return text;
+    auto it = kEnglish.find(key);
+    return it != kEnglish.end() ? it->second : key;
+}
+
+void OpenMap() {
+    UICore* ui = Core::UI();
+    if (UIGame* game = ui ? ui->game.Get() : nullptr)
+        if (TabBar* tabs = game->GetTabBar()) tabs->Select("Map");
+}
+
 void OpenSettings() {
     if (UICore* ui = Core::UI())
         if (UIBase* w = ui->settings.Window()) w->Show();
@@ -70,23 +88,65 @@ TopPanel& TopPanel::Build(GameObject& parent) {
     auto& p = top.AddComponent<TopPanel>();
 
     // Row 1: the level badge, soft money with its income bar, hard money, settings.
+    // The badge: the level, and the missions it takes to reach the next one; it opens the map.
     engine::Button& level = Widgets::TextButton(top, "Level", "", ButtonStyle::Secondary, 64);
     level.gameObject().rect.SetFixed({0, 0}, {24 + 80, 24 + 102}, {160, 204});
     p.levelButton_ = &level;
     p.level_ = level.gameObject().Find("Label")->GetComponent<Text>();
     p.level_->bold = true;
-    level.onClick.Add(OpenSettings);
+    p.level_->gameObject().rect.Stretch(6, 44, 6, 60);
+    level.onClick.Add(OpenMap);
+    Text& levelCaption = Widgets::Label(level.gameObject(), "Caption", Localized("levelup_popup_level"), 28,
+                                        "text_primary");
+    levelCaption.autoSize = true;
+    levelCaption.minFontSize = 18;
+    levelCaption.maxFontSize = 28;
+    levelCaption.raycastTarget = false;
+    levelCaption.gameObject().rect.anchorMin = {0, 0};
+    levelCaption.gameObject().rect.anchorMax = {1, 0};
+    levelCaption.gameObject().rect.offsetMin = {8, 10};
+    levelCaption.gameObject().rect.offsetMax = {-8, 48};
+    auto next = Widgets::ProgressBar(level.gameObject(), "Next", false, Skin::BarFill);
+    next.root->rect.anchorMin = {0, 1};
+    next.root->rect.anchorMax = {1, 1};
+    next.root->rect.offsetMin = {16, -58};
+    next.root->rect.offsetMax = {-16, -20};
+    next.root->GetComponent<engine::Image>()->raycastTarget = false;
+    p.nextFill_ = next.fill;
+    Text& nextText = Widgets::Label(*next.root, "Text", "0/0", 26, "text_primary");
+    nextText.bold = true;
+    nextText.raycastTarget = false;
+    p.next_ = &nextText;
 
-    auto soft = Widgets::ProgressBar(top, "SoftMoney", true, Skin::BarFillAmber);
-    soft.root->rect.SetFixed({0, 0}, {0, 0}, {0, 0});
-    soft.root->rect.offsetMin = {212, 28};
-    soft.root->rect.offsetMax = {640, 112};
-    soft.caption->fontSize = 52;
-    soft.caption->bold = true;
-    p.soft_ = soft.caption;
-    p.softFill_ = soft.fill;
-    GameObject& softIcon = soft.root->CreateChild("Icon");
-    softIcon.rect.SetFixed({0, 0.5f}, {0, 0}, {100, 100});
+    // The coins, with the income per payment beside them and the bar to the next payment
+    // under them: no number sits over the fill.
+    GameObject& softFrame = Widgets::Panel(top, "SoftMoney", Skin::PanelInner);
+    softFrame.rect.SetFixed({0, 0}, {0, 0}, {0, 0});
+    softFrame.rect.offsetMin = {212, 24};
+    softFrame.rect.offsetMax = {640, 116};
+    Text& softText = Widgets::Label(softFrame, "Caption", "0", 50, "text_primary", engine::TextAlign::Left);
+    softText.bold = true;
+    softText.autoSize = true;
+    softText.minFontSize = 26;
+    softText.maxFontSize = 50;
+    softText.gameObject().rect.Stretch(96, 4, 150, 22);
+    p.soft_ = &softText;
+    Text& income = Widgets::Label(softFrame, "Income", "", 30, "accent_amber", engine::TextAlign::Right);
+    income.bold = true;
+    income.autoSize = true;
+    income.minFontSize = 18;
+    income.maxFontSize = 30;
+    income.gameObject().rect.Stretch(260, 8, 18, 24);
+    p.income_ = &income;
+    auto bar = Widgets::ProgressBar(softFrame, "Bar", false, Skin::BarFillAmber);
+    bar.root->rect.anchorMin = {0, 1};
+    bar.root->rect.anchorMax = {1, 1};
+    bar.root->rect.offsetMin = {92, -24};
+    bar.root->rect.offsetMax = {-18, -8};
+    bar.fill->gameObject().rect.Stretch(2, 2, 2, 2);
+    p.softFill_ = bar.fill;
+    GameObject& softIcon = softFrame.CreateChild("Icon");
+    softIcon.rect.SetFixed({0, 0.5f}, {46, 0}, {100, 100});
     auto& si = softIcon.AddComponent<engine::Image>();
     si.sprite = SettingsIcon(&UIIcons::SoftMoneySmall, "Sprites/Icons/soft_small");
     si.preserveAspect = true;
@@ -127,12 +187,7 @@ TopPanel& TopPanel::Build(GameObject& parent) {
         p.indicators_[size_t(i)] = &image;
     }
     // The missions open the map.
-    auto& open = missions.AddComponent<engine::Button>();
-    open.onClick.Add([] {
-        UICore* ui = Core::UI();
-        if (UIGame* game = ui ? ui->game.Get() : nullptr)
-            if (TabBar* tabs = game->GetTabBar()) tabs->Select("Map");
-    });
+    missions.AddComponent<engine::Button>().onClick.Add(OpenMap);
     if (Localization* loc = Core::Localizator()) caption.SetText(loc->Get("map_missions_title"));
     else caption.SetText("map_missions_title");
     Text& count = Widgets::Label(missions, "Text", "0/0", 50, "accent_lime", engine::TextAlign::Right);
@@ -144,6 +199,18 @@ TopPanel& TopPanel::Build(GameObject& parent) {
 
 GameObject* TopPanel::ExperienceTarget() const { return experience_ ? &experience_->gameObject() : nullptr; }
 GameObject* TopPanel::SoftTarget() const { return soft_ ? &soft_->gameObject() : nullptr; }
+
+std::string TopPanel::IncomeText(int64_t perPayment) {
+    if (perPayment <= 0) return "";
+    std::string format = Localized("format_income_per_sec");
+    auto replace = [&format](const std::string& what, const std::string& with) {
+        const size_t at = format.find(what);
+        if (at != std::string::npos) format.replace(at, what.size(), with);
+    };
+    replace("{0}", NUtils::FormatMoney(BigInt(perPayment)));
+    replace("{1}", "24");
+    return format;
+}
 
 void TopPanel::Write(Text* text, std::string& shown, const std::string& value) {
     if (!text || shown == value) return;
@@ -203,6 +270,10 @@ void TopPanel::Update(float) {
     NUtils::FormatMoney(player->TempMoneySoft(), scratch_);
     Write(soft_.Get(), shownSoft_, scratch_);
     if (softFill_) softFill_->fillAmount = player->ProgressToNextIncome();
+    if (planet->currentSoftPerSecond != shownIncome_) {
+        shownIncome_ = planet->currentSoftPerSecond;
+        Write(income_.Get(), shownIncomeText_, IncomeText(shownIncome_));
+    }
     if (player->TempMoneyExperience() != shownExperienceValue_) {
         shownExperienceValue_ = player->TempMoneyExperience();
         Write(experience_.Get(), shownExperience_, shownExperienceValue_.ToString());
@@ -222,7 +293,10 @@ void TopPanel::Update(float) {
     Write(level_.Get(), shownLevel_, std::to_string(planet->currentLevel));
     size_t total = 0;
     if (const GameData* config = Core::GameData()) total = size_t(config->Missions.CountForLevel(planet->currentLevel));
-    Write(missions_.Get(), shownMissions_, std::to_string(finished) + "/" + std::to_string(total));
+    const std::string progress = std::to_string(finished) + "/" + std::to_string(total);
+    Write(missions_.Get(), shownMissions_, progress);
+    Write(next_.Get(), shownNext_, progress);
+    if (nextFill_) nextFill_->fillAmount = total > 0 ? std::min(1.0f, float(finished) / float(total)) : 0.0f;
     // Finished first, then the ones waiting to be claimed, then those still running.
     int n = finished, c = rewarding;
     for (int i = 0; i < kIndicators; ++i) {

@@ -4,10 +4,13 @@
 //   TopPanel& top = TopPanel::Build(gameWindow);     // "TopPanel"
 //   top.Init();                                      // once the UI is initialised
 //
-// Children: SoftMoney (bar, "Caption"), HardMoney/Text, Experience/Text, Level/Label,
-// Missions/Text, Missions/Indicator_<i> (one dot per mission of the level: lime when
-// finished, amber when complete and waiting to be claimed, dim while in progress; the
-// Missions panel opens the map), Settings (opens the settings popup, as does Level). Each counter writes its
+// Children: SoftMoney (Caption: the coins; Income: "+3/sec", what each payment brings;
+// Bar: the time to the next payment, under the numbers), HardMoney/Text, Experience/Text,
+// Level (Label: the level; Caption "Level"; Next: the missions finished of those the next
+// level needs, as a bar and "2/4"; opens the map), Missions/Text, Missions/Indicator_<i>
+// (one dot per mission of the level: lime when finished, amber when complete and waiting
+// to be claimed, dim while in progress; the Missions panel opens the map too), Settings
+// (opens the settings popup). Each counter writes its
 // text only when the shown value changes; amounts are read from the displayed balances, so
 // rewards in flight count up when they land. Gems won fly from where the player tapped to
 // the gem counter, which keeps its old amount until the gem lands and then pulses; gems
@@ -39,6 +42,8 @@ public:
     engine::GameObject* SoftTarget() const;
     // Shows or hides the go-to-store button of MoneyHard or MoneyExperience (the tutorial).
     void SetGoToStoreButtonActive(ProductType type, bool active);
+    // The caption beside the coins: "+3/sec", what the next payment brings ("" for none).
+    static std::string IncomeText(int64_t perPayment);
 
 protected:
     void Update(float dt) override;
@@ -62,8 +67,10 @@ private:
     static constexpr int kIndicators = 8;
     std::array<engine::Image*, kIndicators> indicators_{};
 
-    engine::Handle<engine::Text> soft_, hard_, experience_, level_, missions_;
-    engine::Handle<engine::Image> softFill_;
+    engine::Handle<engine::Text> soft_, hard_, experience_, level_, missions_, income_, next_;
+    engine::Handle<engine::Image> softFill_, nextFill_;
+    int64_t shownIncome_ = -1;
+    std::string shownIncomeText_, shownNext_;
     std::vector<engine::Handle<UIGoToStoreButton>> goToStore_;
     engine::Handle<engine::Button> settings_, levelButton_;
     std::string shownSoft_, shownHard_, shownExperience_, shownLevel_, shownMissions_, scratch_;

@@ -32,6 +32,9 @@
 #include "game/ui/main/LockedTexts.h"
 #include "game/ui/popups/PopupText.h"
 #include "game/ui/main/StageTabs.h"
+#include "game/ui/main/TabBar.h"
+#include "game/ui/main/TopPanel.h"
+#include "game/ui/UIGame.h"
 #include "game/ui/moneybox/UIMoneyBox.h"
 #include "game/ui/FlyEffect.h"
 #include "game/ui/Palette.h"
@@ -359,11 +362,30 @@ TEST_F(MainScreenTest, TheSettingsPopupMutesSoundAndMusicAndRemembersIt) {
     engine::Input::Get().OnBack();
     Frames(30);
     EXPECT_FALSE(UI::IsShown(Get("UI/Settings")));
-    // The level button opens the same popup, showing the stored states.
-    Click("UI/Game/TopPanel/Level");
+    // Opened again, it shows the stored states.
+    Click("UI/Game/TopPanel/Settings");
     Frames(30);
     EXPECT_TRUE(UI::IsShown(Get("UI/Settings")));
     EXPECT_EQ(UI::TextOf(Get(music + "/Label")), off);
+}
+
+TEST_F(MainScreenTest, TheLevelBadgeShowsWhatTheNextLevelNeedsAndOpensTheMap) {
+    const int total = Config().Missions.CountForLevel(planet_->currentLevel);
+    ASSERT_GT(total, 0);
+    EXPECT_EQ(UI::TextOf(Get("UI/Game/TopPanel/Level/Next/Text")), "0/" + std::to_string(total));
+    EXPECT_FLOAT_EQ(UI::FillOf(Get("UI/Game/TopPanel/Level/Next/Fill")), 0.0f);
+    Click("UI/Game/TopPanel/Level");
+    Frames(30);
+    EXPECT_EQ(Core::UI()->game->GetTabBar()->CurrentTab(), "Map");
+    EXPECT_FALSE(UI::IsShown(Get("UI/Settings")));
+}
+
+TEST_F(MainScreenTest, TheCoinFieldSaysWhatEachPaymentBrings) {
+    const std::pair<int64_t, const char*> incomes[] = {
+        {0, ""}, {1, "+1/<size=24>sec</size>"}, {1500, "+1.5K/<size=24>sec</size>"}};
+    for (const auto& [perPayment, text] : incomes) EXPECT_EQ(TopPanel::IncomeText(perPayment), text) << perPayment;
+    Frames(2);
+    EXPECT_EQ(UI::TextOf(Get("UI/Game/TopPanel/SoftMoney/Income")), TopPanel::IncomeText(planet_->currentSoftPerSecond));
 }
 }  // namespace
 
