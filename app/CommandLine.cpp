@@ -31,7 +31,7 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 
 const char* Usage() {
     return "usage: zaridid [--data-dir DIR] [--headless] [--seconds N] [--screenshot FILE.png]\n"
-           "               [--size WxH] [--lang CODE] [--fast-clock X] [--help]\n";
+           "               [--size WxH] [--lang CODE] [--fast-clock X] [--verbose] [--help]\n";
 }
 
 const char* Help() {
@@ -46,6 +46,8 @@ const char* Help() {
            "  --lang CODE           the language, one of: en ru es-eu es-la pt-br pt-eu fr de ja ko\n"
            "                        zh-s zh-t it th (default: the system's)\n"
            "  --fast-clock X        the game clock runs X times as fast (testing)\n"
+           "  --verbose, -v         the log (on stderr and in the data folder's log.txt) also\n"
+           "                        shows the game's internal traces\n"
            "  --help, -h            this text\n"
            "\n"
            "exit status: 0 after a normal quit; 1 when the game could not start (a save it cannot\n"
@@ -81,6 +83,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         std::string v;
         if (a == "--headless") {
             r.options.headless = true;
+        } else if (a == "--verbose" || a == "-v") {
+            r.options.verbose = true;
         } else if (a == "--help" || a == "-h") {
             r.options.help = true;
         } else if (a == "--data-dir") {

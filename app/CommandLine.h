@@ -22,6 +22,7 @@ struct Options {
     std::string lang;               // locale code overriding the system language
     double fastClock = 1.0;
     bool help = false;
+    bool verbose = false;           // the log shows internal traces too
 };
 
 struct ParseResult {

@@ -70,6 +70,7 @@ int RunGame(const Options& options) {
     }
     auto stderrSink = std::make_shared<engine::StderrLogSink>();
     auto fileSink = std::make_shared<engine::FileLogSink>(dataDir + "/log.txt");
+    if (options.verbose) stderrSink->minLevel = fileSink->minLevel = engine::LogLevel::Debug;
     engine::Log::AddSink(stderrSink);
     if (fileSink->IsOpen()) engine::Log::AddSink(fileSink);
     engine::Log::Info("Zaridid {} starting, data folder {}", engine::DeviceInfo::AppVersion(), dataDir);

@@ -18,6 +18,7 @@ std::vector<std::shared_ptr<LogSink>>& Sinks() {
 
 const char* LogLevelName(LogLevel level) {
     switch (level) {
+        case LogLevel::Debug: return "debug";
         case LogLevel::Info: return "info";
         case LogLevel::Warning: return "warning";
         case LogLevel::Error: return "error";
@@ -41,6 +42,7 @@ void Log::Write(LogLevel level, std::string_view line) {
 }
 
 void StderrLogSink::Write(LogLevel level, std::string_view line) {
+    if (level < minLevel) return;
     std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), int(line.size()), line.data());
 }
 
@@ -76,7 +78,7 @@ FileLogSink::~FileLogSink() {
 }
 
 void FileLogSink::Write(LogLevel level, std::string_view line) {
-    if (!file_) return;
+    if (!file_ || level < minLevel) return;
     const int n = std::fprintf(file_, "[%s] %.*s\n", LogLevelName(level), int(line.size()), line.data());
     std::fflush(file_);
     if (n > 0) size_ += size_t(n);

@@ -4,8 +4,11 @@
 //   Log::Error("there is no pool with the name {}", name);
 //   auto mem = std::make_shared<MemoryLogSink>(); Log::AddSink(mem);   // tests
 //
-// Sinks: stderr, a file in the data folder, memory (tests). With no sink installed a
-// line goes nowhere. Format strings are fmt's; a bad format is a compile error.
+//   Log::Debug("cell {} restarted", id);      // a trace: shown with --verbose only
+//
+// Sinks: stderr, a file in the data folder, memory (tests, which see every level). The
+// stderr and file sinks leave out Debug lines unless their minLevel says otherwise. With
+// no sink installed a line goes nowhere. Format strings are fmt's; a bad format is a compile error.
 #pragma once
 
 #include <fmt/format.h>
@@ -17,7 +20,8 @@
 
 namespace engine {
 
-enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
+// Debug: internal traces for developers; Info and above: what a player or a script can act on.
+enum class LogLevel { Debug = -1, Info = 0, Warning = 1, Error = 2 };
 
 const char* LogLevelName(LogLevel level);
 
@@ -36,6 +40,10 @@ public:
     static void Write(LogLevel level, std::string_view line);
 
     template <class... Args>
+    static void Debug(fmt::format_string<Args...> f, Args&&... args) {
+        Write(LogLevel::Debug, fmt::format(f, std::forward<Args>(args)...));
+    }
+    template <class... Args>
     static void Info(fmt::format_string<Args...> f, Args&&... args) {
         Write(LogLevel::Info, fmt::format(f, std::forward<Args>(args)...));
     }
@@ -49,9 +57,11 @@ public:
     }
 };
 
+// Writes the lines at minLevel and above (Info unless set: debug traces are for --verbose).
 class StderrLogSink : public LogSink {
 public:
     void Write(LogLevel level, std::string_view line) override;
+    LogLevel minLevel = LogLevel::Info;
 };
 
 // Appends to a file, flushing every line so a crash keeps the tail of the log.
@@ -65,6 +75,8 @@ public:
     ~FileLogSink() override;
     bool IsOpen() const { return file_ != nullptr; }
     void Write(LogLevel level, std::string_view line) override;
+    // Lines below this level are left out (Info unless set).
+    LogLevel minLevel = LogLevel::Info;
 
 private:
     void Open();

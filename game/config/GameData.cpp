@@ -28,7 +28,7 @@ void GameData::Init() {
     d.inited_ = true;
     *this = std::move(d);
     auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-    engine::Log::Info("[GameData] {} files loaded in {:.1f} ms", ResourcePaths.size(), ms);
+    engine::Log::Debug("[GameData] {} files loaded in {:.1f} ms", ResourcePaths.size(), ms);
 }
 
 void GameData::Link() {

@@ -16,10 +16,10 @@ int PlayerTimer::SecondsLeft() const {
 
 void PlayerTimer::InitializeStartTime(int64_t startTicks) {
     if (tStart == 0) {
-        engine::Log::Info("InitializeStartTime {}", startTicks);
+        engine::Log::Debug("InitializeStartTime {}", startTicks);
         tStart = startTicks - (tTargetSeconds - tSeconds) * ticksInSecond;
         lastTUpdate = startTicks;
-        engine::Log::Info("InitializeStartTime {} {}", tStart, lastTUpdate);
+        engine::Log::Debug("InitializeStartTime {} {}", tStart, lastTUpdate);
     }
     CallOnChanged();
 }

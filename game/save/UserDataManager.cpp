@@ -330,7 +330,7 @@ std::string UserDataManager::MoveAside(const std::string& path) {
 }
 
 UserDataManager::LoadResult UserDataManager::LoadDataFromFile(const std::string& path, std::string* error) {
-    Log::Info("[!!!] Path to load from: {}", path);
+    Log::Debug("[!!!] Path to load from: {}", path);
     Files::ReadResult read;
     for (int attempt = 1; attempt <= kReadAttempts; ++attempt) {
         read = Files::Read(path, SaveDocument::kMaxBytes);

@@ -32,7 +32,7 @@ FileAnalyticsSink::FileAnalyticsSink(std::string path) : path_(std::move(path)) 
 
 void FileAnalyticsSink::Report(const AnalyticsEvent& event) {
     const AnalyticsParams& params = event.parameters.is_object() ? event.parameters : AnalyticsParams::object();
-    engine::Log::Info("[{}] {} {}", event.service, event.name, Dump(params));
+    engine::Log::Debug("[{}] {} {}", event.service, event.name, Dump(params));
     if (path_.empty()) return;
 
     std::string error;

@@ -20,7 +20,7 @@ void AttributionManager::Awake() { engine::Engine::Get().Scenes().DontDestroyOnL
 void AttributionManager::Start() {
     // The service is configured with its key, the app and the object that takes its
     // callbacks; the local stand-in only notes that it is running.
-    engine::Log::Info("[Attribution] started for app '{}', callbacks to {}", appId, gameObject().Name());
+    engine::Log::Debug("[Attribution] started for app '{}', callbacks to {}", appId, gameObject().Name());
     CheckSecondDay();
 }
 
@@ -31,7 +31,7 @@ void AttributionManager::TrackEvent(const AnalyticsParams& values, std::string_v
             texts[it.key()] = it->is_string() ? it->get<std::string>()
                                               : it->dump(-1, ' ', false, AnalyticsParams::error_handler_t::replace);
     }
-    engine::Log::Info("[Attribution] TrackEvent {} with {} values", eventName, texts.size());
+    engine::Log::Debug("[Attribution] TrackEvent {} with {} values", eventName, texts.size());
     if (sink_) sink_->Report({"attribution", std::string(eventName), std::move(texts), engine::Clock::UtcNowTicks()});
 }
 

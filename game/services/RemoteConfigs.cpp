@@ -82,7 +82,7 @@ void RemoteConfigs::Init() {
         }
     }
     parsedTimeouts = std::move(timeouts);
-    engine::Log::Info("Remote settings updated {}", groupName);
+    engine::Log::Debug("Remote settings updated {}", groupName);
 }
 
 }  // namespace zaridid

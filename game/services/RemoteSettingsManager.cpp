@@ -42,12 +42,12 @@ void RemoteSettingsManager::Update(float) {
 }
 
 void RemoteSettingsManager::OnRemoteSettingsCompleted(bool updatedFromServer, bool settingsChanged, int responseCode) {
-    engine::Log::Info("***** GOT NEW REMOTE SETTINGS ****** {} {} {}", updatedFromServer, settingsChanged,
+    engine::Log::Debug("***** GOT NEW REMOTE SETTINGS ****** {} {} {}", updatedFromServer, settingsChanged,
                       responseCode);
     if (!updatedFromServer) return;
-    engine::Log::Info("***** UPDATE REMOTE SETTINGS ******");
+    engine::Log::Debug("***** UPDATE REMOTE SETTINGS ******");
     const std::string text = service_->GetString(ADS_CONFIG_KEY);
-    engine::Log::Info("[RemoteSettings] {} at {:.2f} s: {}", ADS_CONFIG_KEY, engine::Time::TimeSinceStart(), text);
+    engine::Log::Debug("[RemoteSettings] {} at {:.2f} s: {}", ADS_CONFIG_KEY, engine::Time::TimeSinceStart(), text);
     if (text.empty()) {
         engine::Log::Error("Json ads config is empty");
         return;

@@ -66,7 +66,7 @@ void LocalRemoteSettings::Fetch() {
     std::string error;
     switch (ReadSettingsFile(path, values, error)) {
         case FileState::Missing:
-            engine::Log::Info("[RemoteSettings] no {} in the data folder: nothing to update", FILE_NAME);
+            engine::Log::Debug("[RemoteSettings] no {} in the data folder: nothing to update", FILE_NAME);
             Completed.Raise(false, false, NO_FILE);
             return;
         case FileState::Broken:
@@ -77,7 +77,7 @@ void LocalRemoteSettings::Fetch() {
     }
     const bool changed = values != values_;
     values_ = std::move(values);
-    engine::Log::Info("[RemoteSettings] {} read: {} values", path, values_.size());
+    engine::Log::Debug("[RemoteSettings] {} read: {} values", path, values_.size());
     Completed.Raise(true, changed, OK);
 }
 

@@ -205,7 +205,7 @@ const std::vector<std::string>& Core::StartupSteps() { return R().steps; }
 
 void Core::Step(const std::string& what) {
     R().steps.push_back(what);
-    Log::Info("[Core] {}", what);
+    Log::Debug("[Core] {}", what);
 }
 
 // ---- lifecycle ----

@@ -106,7 +106,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window) {
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
-    Log::Info("render: {}{}", info.name, (info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : "");
+    Log::Debug("render: {}{}", info.name, (info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : "");
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr));
 }
 

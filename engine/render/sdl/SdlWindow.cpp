@@ -78,7 +78,7 @@ void SdlWindow::SetPaused(bool paused) {
     // Minimise, background and terminate can arrive together; the game saves once.
     if (paused == paused_) return;
     paused_ = paused;
-    Log::Info("app: {}", paused ? "paused" : "resumed");
+    Log::Debug("app: {}", paused ? "paused" : "resumed");
     if (onPause_) onPause_(paused);
 }
 

@@ -27,13 +27,13 @@ void AdsMediationManager::Init() {
     videoRequestTimeByPlacement[interstitialAdUnitId] = 0;
     for (const std::string& unit : rewardedAdUnitId) videoRequestTimeByPlacement[unit] = 0;
     if (!network_) {
-        Log::Info("[Ads] no ad network: no advertisement will show");
+        Log::Debug("[Ads] no ad network: no advertisement will show");
         return;
     }
     network_->SetKey(sdkKey);
     network_->Initialize([this] {
         RegisterEvents();
-        Log::Info("[Ads] mediation initialised");
+        Log::Debug("[Ads] mediation initialised");
         initialized = true;
         later_.After(1, [this] {
             LoadInterstitial();
@@ -48,16 +48,16 @@ void AdsMediationManager::RegisterEvents() {
         if (analytics) analytics->SendVideoAdsLoaded(unit, Now() - videoRequestTimeByPlacement[unit]);
     };
     e.interstitialLoadFailed = [this](const std::string& unit, int error) {
-        Log::Info("[Ads] interstitial {} failed to load ({}); again in 3 s", unit, error);
+        Log::Debug("[Ads] interstitial {} failed to load ({}); again in 3 s", unit, error);
         later_.After(3, [this] { LoadInterstitial(); });
     };
     e.interstitialDisplayFailed = [this](const std::string& unit, int error) {
-        Log::Info("[Ads] interstitial {} failed to show ({})", unit, error);
+        Log::Debug("[Ads] interstitial {} failed to show ({})", unit, error);
         if (setMuted) setMuted(false);
         LoadInterstitial();
     };
     e.interstitialHidden = [this](const std::string&) {
-        Log::Info("[Ads] OnInterstitialDismissedEvent");
+        Log::Debug("[Ads] OnInterstitialDismissedEvent");
         if (setMuted) setMuted(false);
         if (analytics) analytics->SendVideoAdsEvent(placement, AdsResult::watched, objectId);
         if (attributionWatched) attributionWatched();
@@ -66,14 +66,14 @@ void AdsMediationManager::RegisterEvents() {
     e.rewardedLoaded = [this](const std::string& unit) {
         const float seconds = Now() - videoRequestTimeByPlacement[unit];
         if (analytics) analytics->SendVideoAdsLoaded(unit, seconds);
-        Log::Info("[Ads] rewarded {} loaded in {:.1f} s", unit, seconds);
+        Log::Debug("[Ads] rewarded {} loaded in {:.1f} s", unit, seconds);
     };
     e.rewardedLoadFailed = [this](const std::string& unit, int error) {
-        Log::Info("[Ads] rewarded {} failed to load ({}); again in 3 s", unit, error);
+        Log::Debug("[Ads] rewarded {} failed to load ({}); again in 3 s", unit, error);
         later_.After(3, [this] { LoadRewardedAd(FirstRewardedUnit()); });
     };
     e.rewardedDisplayFailed = [this](const std::string& unit, int error) {
-        Log::Info("[Ads] rewarded {} failed to show ({})", unit, error);
+        Log::Debug("[Ads] rewarded {} failed to show ({})", unit, error);
         if (setMuted) setMuted(false);
         const bool wasShowing = showingRewarded_;
         showingRewarded_ = false;
@@ -83,7 +83,7 @@ void AdsMediationManager::RegisterEvents() {
     };
     e.rewardedDisplayed = [this](const std::string&) { onRewardedDisplayed.Raise(); };
     e.rewardReceived = [this](const std::string& unit, const std::string&, int) {
-        Log::Info("[Ads] rewarded {} paid", unit);
+        Log::Debug("[Ads] rewarded {} paid", unit);
         // One payment per show, whatever the network repeats.
         if (!showingRewarded_ || rewardedPaid_) return;
         rewardedPaid_ = true;
@@ -93,7 +93,7 @@ void AdsMediationManager::RegisterEvents() {
         onRewardedAdsShown.Raise();
     };
     e.rewardedHidden = [this](const std::string& unit) {
-        Log::Info("[Ads] rewarded {} closed", unit);
+        Log::Debug("[Ads] rewarded {} closed", unit);
         if (setMuted) setMuted(false);
         if (analytics) analytics->SendVideoAdsEvent(placement, AdsResult::watched, objectId);
         if (attributionWatched) attributionWatched();
@@ -113,7 +113,7 @@ void AdsMediationManager::LoadInterstitial() {
 
 void AdsMediationManager::LoadRewardedAd(const std::string& adUnit) {
     if (!network_) return;
-    Log::Info("[Ads] requesting rewarded {}", adUnit);
+    Log::Debug("[Ads] requesting rewarded {}", adUnit);
     videoRequestTimeByPlacement[adUnit] = Now();
     network_->LoadRewarded(adUnit);
 }
@@ -138,7 +138,7 @@ void AdsMediationManager::ShowRewarded(std::function<void()> callback, AdsPlacem
     auto unit = std::find_if(rewardedAdUnitId.begin(), rewardedAdUnitId.end(),
                              [this](const std::string& u) { return network_->IsRewardedReady(u); });
     if (unit == rewardedAdUnitId.end()) return;
-    Log::Info("[Ads] showing rewarded {} for {} {}", *unit, AdsPlacementName(where), item);
+    Log::Debug("[Ads] showing rewarded {} for {} {}", *unit, AdsPlacementName(where), item);
     placement = where;
     objectId = item;
     if (setMuted) setMuted(true);
@@ -163,7 +163,7 @@ void AdsMediationManager::SetActiveBanner(bool active) {
 
 void AdsMediationManager::OnApplicationPause(bool paused) {
     if (!initialized) return;
-    Log::Info("[Ads] application paused: {}", paused);
+    Log::Debug("[Ads] application paused: {}", paused);
     const int64_t now = engine::Clock::UtcNowTicks();
     if (paused) {
         pauseTime = now;

@@ -24,7 +24,7 @@ void PeriodicAds::Bind(Links links) {
 
 void PeriodicAds::OnGameStarted() {
     DisableAdsForNSeconds = std::max(DisableAdsForNSeconds, 30.0f);
-    Log::Info("[Ads] game started: no interstitial for {} s", DisableAdsForNSeconds);
+    Log::Debug("[Ads] game started: no interstitial for {} s", DisableAdsForNSeconds);
     started_ = true;
     Bind(links_);
 }
@@ -39,26 +39,26 @@ void PeriodicAds::Update(float dt) {
 }
 
 void PeriodicAds::Trigger() {
-    Log::Info("[Ads] Triggered!");
+    Log::Debug("[Ads] Triggered!");
     if (!links_.inGameScene || !links_.inGameScene()) return;
     if (DisableAdsForNSeconds > 0) {
-        Log::Info("Periodic ads temporary disabled for {}", DisableAdsForNSeconds);
+        Log::Debug("Periodic ads temporary disabled for {}", DisableAdsForNSeconds);
         return;
     }
     PlayerData* player = links_.player ? links_.player() : nullptr;
     PlanetSave* planet = player ? player->PlanetsSave.CurrentPlanet() : nullptr;
     if (!planet || planet->currentLevel < 2) return;
     if (!links_.defaultTimeout || links_.defaultTimeout() <= 0) {
-        Log::Info("Periodic ads paused");
+        Log::Debug("Periodic ads paused");
         return;
     }
-    Log::Info("[Ads] timeout > 0 !");
+    Log::Debug("[Ads] timeout > 0 !");
     if (player->NoAds != 0) return;
     // Never over a tutorial window: the player is in the middle of being shown something.
     if (links_.tutorialShowing && links_.tutorialShowing()) return;
-    Log::Info("[Ads] Periodic ads triggered");
+    Log::Debug("[Ads] Periodic ads triggered");
     if (!links_.mediation || !links_.mediation->IsVideoReady(AdsPlacement::periodic)) {
-        Log::Info("[Ads] Video not ready!");
+        Log::Debug("[Ads] Video not ready!");
         ++instertialNotReadyNumber;
         if (AnalyticsManager* a = player->Context().analytics.Get()) a->SendInstertialNotReady(instertialNotReadyNumber);
         return;

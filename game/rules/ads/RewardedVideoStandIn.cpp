@@ -12,7 +12,7 @@ void RewardedVideoStandIn::ShowRewarded(AdsPlacement placement, const std::strin
         if (done) done(RewardedOutcome::Failed);
         return;
     }
-    engine::Log::Info("[Ads] stand-in rewarded video {} {}", int(placement), item);
+    engine::Log::Debug("[Ads] stand-in rewarded video {} {}", int(placement), item);
     placement_ = placement;
     done_ = std::move(done);
     elapsed_ = 0;

@@ -76,7 +76,7 @@ void UIAdsLoading::ShowAds(std::function<void()> callback, AdsPlacement placemen
     if (close_) close_->SetActive(false);
     if (bar_) bar_->fillAmount = 0;
     if (ads && ads->IsVideoReady(placement)) {
-        Log::Info("[Ads] a video is ready: showing it");
+        Log::Debug("[Ads] a video is ready: showing it");
         ShowVideo();
         return;
     }

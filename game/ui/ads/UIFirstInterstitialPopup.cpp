@@ -63,7 +63,7 @@ void UIFirstInterstitialPopup::Close(bool declined) {
     const bool wasOpen = std::exchange(open_, false);
     UIBase::Hide();
     if (!wasOpen) return;
-    engine::Log::Info("Removing all listeners!");
+    engine::Log::Debug("Removing all listeners!");
     if (!declined) return;
     if (showInterstitial) {
         showInterstitial();

@@ -83,15 +83,15 @@ void UIMoneyBox::ShowProduced() {
 }
 
 bool UIMoneyBox::Check() {
-    engine::Log::Info("money box check start");
+    engine::Log::Debug("money box check start");
     PlayerData* player = Core::Player();
     GameData* data = Core::GameData();
     TimeManager* clock = Core::Time();
     if (!player || !data || !clock || !clock->Initialized() || !player->Initialized()) return false;
-    engine::Log::Info("time is okay");
-    engine::Log::Info("time is {}", player->Timers.t1);
+    engine::Log::Debug("time is okay");
+    engine::Log::Debug("time is {}", player->Timers.t1);
     if (player->Timers.t1 <= 0) return false;
-    engine::Log::Info("last action time is okay");
+    engine::Log::Debug("last action time is okay");
     return Open(OfflineIncome::Compute(OfflineIncome::Gather(*player, *data, clock)));
 }
 

@@ -25,7 +25,7 @@ void UIResourceExchangePopup::Show(ProductType resourceType, int value) {
         if (description) description->SetText(popups::FormatFirst(popups::Localized("buyin_buy_text"), what));
         if (lackingIcon) lackingIcon->sprite = kExperienceIcon;
     }
-    engine::Log::Info("[Exchange] Price for {} is: {}", value, offer_.price.ToString());
+    engine::Log::Debug("[Exchange] Price for {} is: {}", value, offer_.price.ToString());
 
     const PlayerData* player = Core::Player();
     const bool affordable = player && offer_.Affordable(*player);
@@ -36,7 +36,7 @@ void UIResourceExchangePopup::Show(ProductType resourceType, int value) {
 }
 
 void UIResourceExchangePopup::Hide() {
-    engine::Log::Info("Removing all listeners!");
+    engine::Log::Debug("Removing all listeners!");
     OnExchangeSuccessfull = nullptr;
     UIBase::Hide();
 }

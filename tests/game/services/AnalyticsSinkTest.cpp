@@ -72,7 +72,7 @@ TEST(AnalyticsSinkTest, UnwritablePlacesAreReportedOnceAndEventsStillLogged) {
         FileAnalyticsSink sink(path);
         for (int i = 0; i < 3; ++i) EXPECT_NO_THROW(sink.Report(Event("level_up", {{"level", i}})));
         EXPECT_EQ(CountContaining(*log, engine::LogLevel::Warning, "cannot write events to " + path), 1);
-        EXPECT_EQ(CountContaining(*log, engine::LogLevel::Info, "[analytics] level_up"), 3);
+        EXPECT_EQ(CountContaining(*log, engine::LogLevel::Debug, "[analytics] level_up"), 3);
     }
     EXPECT_FALSE(engine::Files::Exists(dir.path + "/no"));
 }
