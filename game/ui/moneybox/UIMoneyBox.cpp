@@ -173,6 +173,8 @@ void UIMoneyBox::Hide() {
     if (claim_.IsOpen())
         if (PlayerData* player = Core::Player()) Paid(claim_.Take(*player));
     waiting_ = false;
+    // What the cells made belongs to this absence only.
+    delivered.clear();
     UIBase::Hide();
 }
 
