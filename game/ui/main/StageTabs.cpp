@@ -80,11 +80,19 @@ void UIStageTab::Update(float) {
     StageResourceSave* save = Save();
     if (!save) return;
     // Locked, the tab names the level that opens it instead of an amount of 0.
-    int level = locked_ ? OpenLevel() : 0;
-    std::string count = level > 0 ? Loc("cards_info_level") + " " + std::to_string(level) : NUtils::FormatMoney(save->Value());
-    if (count != shownCount_ && countText.Get()) {
-        shownCount_ = count;
-        countText->SetText(count);
+    // The text is made only when what it says changed: the level, the amount, the notation.
+    const int level = locked_ ? OpenLevel() : 0;
+    const uint32_t notation = NUtils::NotationChanges();
+    if (!shownValid_ || level != shownLevel_ || notation != shownNotation_ || (level == 0 && save->Value() != shownValue_)) {
+        shownValid_ = true;
+        shownLevel_ = level;
+        shownNotation_ = notation;
+        shownValue_ = save->Value();
+        std::string count = level > 0 ? Loc("cards_info_level") + " " + std::to_string(level) : NUtils::FormatMoney(save->Value());
+        if (count != shownCount_ && countText.Get()) {
+            shownCount_ = count;
+            countText->SetText(count);
+        }
     }
     AdvancedButton* b = button.Get();
     if (!b) return;

@@ -49,6 +49,10 @@ protected:
 private:
     bool locked_ = false;
     std::string shownCount_, shownBadge_;
+    bool shownValid_ = false;
+    int shownLevel_ = 0;
+    uint32_t shownNotation_ = 0;
+    BigInt shownValue_;
 };
 
 class ResourceLockPanel : public engine::Component {
