@@ -45,22 +45,23 @@ size_t UIDialog::CharacterCount(std::string_view text) {
 }
 
 std::string UIDialog::TypewriterText(std::string_view text, size_t visible, std::string_view hidden) {
+    if (visible >= CharacterCount(text)) return std::string(text);
     std::string out;
     out.reserve(text.size() + 32);
     size_t seen = 0;
     bool hiding = false;
     for (size_t i = 0; i < text.size();) {
-        if (size_t tag = TagLength(text, i)) {
-            const std::string_view t = text.substr(i, tag);
-            if (!hiding || !IsColourTag(t)) out += t;
-            i += tag;
-            continue;
-        }
         if (!hiding && seen == visible) {
             hiding = true;
             out += "<color=";
             out += hidden;
             out += '>';
+        }
+        if (size_t tag = TagLength(text, i)) {
+            const std::string_view t = text.substr(i, tag);
+            if (!hiding || !IsColourTag(t)) out += t;
+            i += tag;
+            continue;
         }
         const size_t end = engine::unicode::ClusterEnd(text, i);
         out += text.substr(i, end - i);
