@@ -85,11 +85,12 @@ TutorialPanel& TutorialPanel::Build(GameObject& uiRoot) {
     area.rect.Stretch(0, 284, 0, 232);
     panel._canvasRect = &area;
     for (int i = 0; i < kDialogs; ++i) {
-        // 0 and 1 talk in the middle of the screen; 2 and 3 are placed by preset.
+        // 0 and 1 talk in the lower half of the screen (over the level-up window's buttons,
+        // not its chest); 2 and 3 are placed by preset.
         const bool card = i < 2;
         UIDialog& d = UIDialog::Build(area, "Dialog_" + std::to_string(i), card ? UIDialog::Look::Card : UIDialog::Look::Wide);
         d.ID = i;
-        if (card) d.gameObject().rect.SetFixed({0.5f, 0.5f}, {0, -40}, {900, 760});
+        if (card) d.gameObject().rect.SetFixed({0.5f, 0.5f}, {0, 260}, {900, 580});
         panel._dialogs.emplace_back(&d);
     }
 

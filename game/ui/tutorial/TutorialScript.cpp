@@ -166,13 +166,15 @@ void TutorialPanel::RunStage() {
         case 100:
         case 200:
             ShowPhrase(2, stage == 100 ? 1 : 2);
-            hand(producePoint(cell1, {1, 0}), HandDirection::Left);
+            // From above: the produce button sits at the screen's right edge, where a hand
+            // coming from the right would be off the screen.
+            hand(producePoint(cell1, {0, 1}), HandDirection::Down);
             collectFrom_ = StageValue(*planet, 1);
             go(stage + 1);
             break;
         case 101:
         case 201:
-            HandToPoint(producePoint(cell1, {1, 0}), HandDirection::Left, 0);
+            HandToPoint(producePoint(cell1, {0, 1}), HandDirection::Down, 0);
             SetHandActive(cell1 && cell1->IsProductionButtonActive(), 0);
             if (stage == 101 && StageValue(*planet, 1) > collectFrom_) {
                 save(200);

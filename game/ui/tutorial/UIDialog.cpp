@@ -76,7 +76,7 @@ UIDialog& UIDialog::Build(GameObject& parent, std::string name, Look look) {
     using namespace engine;
     GameObject& root = parent.CreateChild(std::move(name));
     const bool card = look == Look::Card;
-    const Vec2 size = card ? Vec2{900, 760} : Vec2{1040, 330};
+    const Vec2 size = card ? Vec2{900, 580} : Vec2{1040, 330};
     root.rect.SetFixed({0.5f, 0.5f}, {0, 0}, size);
     auto& group = root.AddComponent<CanvasGroup>();
 
@@ -99,7 +99,7 @@ UIDialog& UIDialog::Build(GameObject& parent, std::string name, Look look) {
     botImage.sprite = "Sprites/UI/Tutorial/bot";
     botImage.raycastTarget = false;
     if (card)
-        bot.rect.SetFixed({0.5f, 0}, {0, 40}, {300, 300});
+        bot.rect.SetFixed({0.5f, 0}, {0, 150}, {240, 240});
     else
         bot.rect.SetFixed({0, 0.5f}, {130, 0}, {210, 210});
 
@@ -111,7 +111,7 @@ UIDialog& UIDialog::Build(GameObject& parent, std::string name, Look look) {
     text.maxFontSize = card ? 52 : 46;
     text.raycastTarget = false;
     if (card)
-        text.gameObject().rect.Stretch(60, 360, 60, 70);
+        text.gameObject().rect.Stretch(60, 280, 60, 60);
     else
         text.gameObject().rect.Stretch(250, 34, 44, 34);
 
