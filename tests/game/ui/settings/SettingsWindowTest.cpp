@@ -4,6 +4,8 @@
 // nothing.
 #include <gtest/gtest.h>
 
+#include "engine/core/Input.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -95,6 +97,14 @@ TEST_F(SettingsWindowTest, EverySettingChangedInTheWindowIsKeptAfterAQuit) {
 
     ASSERT_TRUE(TapAsPlayer("UI/SettingsWindow/Frame/Close"));
     Frames(30);
+    // The player leaves through the back key (closing what is still open first) and its
+    // confirmation.
+    for (int i = 0; i < 3 && !Shown("UI/Quit"); ++i) {
+        engine::Input::Get().OnBack();
+        Frames(40);
+    }
+    ASSERT_TRUE(TapAsPlayer("UI/Quit/Frame/Content/YesButton"));
+    EXPECT_TRUE(engine_->QuitRequested());
     StopGame();
     const std::string stored = folder_->Get("prefs.json");
     for (const char* kv : {"\"SOUND\": 0", "\"MUSIC\": 0", "\"VIBRO\": 0", "\"REDUCED_MOTION\": 1", "\"NOTATION\": 1",
