@@ -111,6 +111,10 @@ void UISettings::Init() {
         resetBtn->onClick.Add([] {
             if (UIBase* w = Core::UI() ? Core::UI()->reset.Window() : nullptr) w->Show();
         });
+    if (socialBtn)
+        socialBtn->onClick.Add([] {
+            if (UIBase* w = Core::UI() ? Core::UI()->instagramReward.Window() : nullptr) w->Show();
+        });
 }
 
 void UISettings::Show() {
@@ -151,7 +155,11 @@ UISettings& UISettings::Build(engine::GameObject& root) {
     engine::Button& importBtn = Choice(save, "Import", popups::Localized("settings_import"), 1, 2);
     engine::Button& reset = Widgets::TextButton(content, "Reset", popups::Localized("settings_reset"),
                                                 ButtonStyle::Secondary, 48);
-    reset.gameObject().rect.SetFixed({0.5f, 0}, {0, RowY(7) + 12}, {640, kRowHeight});
+    reset.gameObject().rect.SetFixed({0.5f, 0}, {215, RowY(7) + 12}, {410, kRowHeight});
+    // The game's social pages, with their one-time gems.
+    engine::Button& social = Widgets::TextButton(content, "Social", popups::Localized("social_title"),
+                                                 ButtonStyle::Accent, 48);
+    social.gameObject().rect.SetFixed({0.5f, 0}, {-215, RowY(7) + 12}, {410, kRowHeight});
     engine::GameObject& account = content.CreateChild("AccountId");
     account.rect.SetFixed({0.5f, 1}, {0, -20}, {600, 40});
 
@@ -170,6 +178,7 @@ UISettings& UISettings::Build(engine::GameObject& root) {
     w.exportBtn = &exportBtn;
     w.importBtn = &importBtn;
     w.resetBtn = &reset;
+    w.socialBtn = &social;
     w.accountId = &account;
     w.Init();
     return w;

@@ -39,6 +39,7 @@ public:
     engine::Button* exportBtn = nullptr;
     engine::Button* importBtn = nullptr;
     engine::Button* resetBtn = nullptr;
+    engine::Button* socialBtn = nullptr;  // the social reward popup
     // The account id of a signed-in player; this build has no sign-in, so it stays hidden.
     engine::GameObject* accountId = nullptr;
 
