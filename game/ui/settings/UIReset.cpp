@@ -5,6 +5,7 @@
 #include "game/startup/ResetProcess.h"
 #include "game/ui/Widgets.h"
 #include "game/ui/popups/PopupText.h"
+#include "game/ui/tutorial/TutorialPanel.h"
 
 namespace zaridid {
 
@@ -21,6 +22,7 @@ void UIReset::Confirm() {
     if (ui) {
         if (UIBase* w = ui->settings.Window()) w->Hide();
         if (UIBase* w = ui->settingsWindow.Window()) w->Hide();
+        if (TutorialPanel* tutorial = ui->tutorial.Get()) tutorial->SetHandActive(false, 0);
         ui->SetState(UIState::Loading);
     }
     if (Core* core = Core::Instance())
