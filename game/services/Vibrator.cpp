@@ -30,7 +30,7 @@ Vibrator::Platform DevicePlatform() {
         EM_ASM({ if (navigator.vibrate) navigator.vibrate($0); }, int(ms));
     };
 #else
-    p.vibrate = [](int64_t ms) { engine::Log::Info("[Vibrator] vibrate {} ms (no vibrator on this device)", ms); };
+    p.vibrate = [](int64_t ms) { engine::Log::Debug("[Vibrator] vibrate {} ms (no vibrator on this device)", ms); };
 #endif
     return p;
 }

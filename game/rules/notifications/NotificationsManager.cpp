@@ -136,7 +136,7 @@ void NotificationsManager::UpdateCounter(Away away) {
     if (engine::Prefs::GetInt(pushChestReadyCode, 1) == 0 &&
         Elapsed(away, away.lastFreeChestTakenTicks) > away.freeChestTimerInSec)
         away.counter->Increment();
-    Log::Info("[N] PushNotification Counter: {}", away.counter->Count);
+    Log::Debug("[N] PushNotification Counter: {}", away.counter->Count);
 }
 
 void NotificationsManager::updateNotifications() {
@@ -156,14 +156,14 @@ void NotificationsManager::updateNotifications(Away away) {
     if (!away.counter) return;
     LoadTexts();
     clearAll();
-    Log::Info("NotificationsManager: Clear all notifications");
+    Log::Debug("NotificationsManager: Clear all notifications");
     away.counter->UpdateDate();
     const int64_t now = Clock::LocalNowTicks();
 
-    Log::Info("NotificationsManager: Update Comeback Notifications");
+    Log::Debug("NotificationsManager: Update Comeback Notifications");
     const int64_t comeback = checkForNight(now + kComebackSeconds * Clock::TICKS_IN_SECOND);
     const int64_t comebackWait = (comeback - now) / Clock::TICKS_IN_SECOND;
-    Log::Info("NotificationsManager: Set comeback notification to {} {}", NotificationTime(comeback), comebackWait);
+    Log::Debug("NotificationsManager: Set comeback notification to {} {}", NotificationTime(comeback), comebackWait);
     SendNotification(comebackWait, pushComeBackAgain);
 
     // UpdateDate above made the counter's date today.
@@ -177,7 +177,7 @@ void NotificationsManager::updateNotifications(Away away) {
         } else {
             const int64_t at = checkForNight(now + (away.freeChestTimerInSec - chest) * Clock::TICKS_IN_SECOND);
             const int64_t wait = (at - now) / Clock::TICKS_IN_SECOND;
-            Log::Info("NotificationsManager: Set free chest ready notification to {} {}", NotificationTime(at), wait);
+            Log::Debug("NotificationsManager: Set free chest ready notification to {} {}", NotificationTime(at), wait);
             SendNotification(wait, pushChestReady);
             engine::Prefs::SetInt(pushChestReadyCode, 0);
         }
@@ -185,7 +185,7 @@ void NotificationsManager::updateNotifications(Away away) {
         if (away.adsWindowBoostSec >= booster && !away.doubleIncome) {
             const int64_t at = checkForNight(now + (away.adsWindowBoostSec - booster) * Clock::TICKS_IN_SECOND);
             const int64_t wait = (at - now) / Clock::TICKS_IN_SECOND;
-            Log::Info("NotificationsManager: Set free ads booster ready notification to {} {}", NotificationTime(at),
+            Log::Debug("NotificationsManager: Set free ads booster ready notification to {} {}", NotificationTime(at),
                       wait);
             SendNotification(wait, pushAdsBoosterReady);
             engine::Prefs::SetInt(pushAdsBoosterReadyCode, 0);
@@ -194,7 +194,7 @@ void NotificationsManager::updateNotifications(Away away) {
         }
     }
     engine::Prefs::Save();
-    Log::Info("[N] PushNotifications count: {}", away.counter->Count);
+    Log::Debug("[N] PushNotifications count: {}", away.counter->Count);
 }
 
 void NotificationsManager::SendNotification(int64_t waitSeconds, const std::string& body) {

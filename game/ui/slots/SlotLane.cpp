@@ -70,7 +70,7 @@ void SlotLane::Layout(float width) {
 void SlotLane::Spin(SlotItem target) { Spin(target, RandomItem()); }
 
 void SlotLane::Spin(SlotItem target, SlotItem teasering) {
-    engine::Log::Info("GO TEASERING {} {}", ItemName(target), ItemName(teasering));
+    engine::Log::Debug("GO TEASERING {} {}", ItemName(target), ItemName(teasering));
     targetItemType = target;
     teaseringItem = teasering;
     traveledDistance = 0;

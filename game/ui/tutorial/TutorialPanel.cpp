@@ -360,7 +360,7 @@ void TutorialPanel::DetachAll() {
 
 void TutorialPanel::OnDestroy() { DetachAll(); }
 
-void TutorialPanel::Log(int stage) const { engine::Log::Info("Stage: {}", stage); }
+void TutorialPanel::Log(int stage) const { engine::Log::Debug("Stage: {}", stage); }
 
 // ---- the mission-reward guide (hand 1) ----
 

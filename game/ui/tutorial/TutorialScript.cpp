@@ -729,7 +729,7 @@ void TutorialPanel::RunStage() {
             hide();
             handOff();
             After(0.1f, 2103, [this] {
-                engine::Log::Info("Stage AFTER 0.1f: {}", _localTutorialStage);
+                engine::Log::Debug("Stage AFTER 0.1f: {}", _localTutorialStage);
                 UICore* u = Core::UI();
                 UIRewardDetails* d = u ? u->rewardDetailsPopup.Get() : nullptr;
                 if (d && d->Active()) {
@@ -886,14 +886,14 @@ void TutorialPanel::RunStage() {
                 save(kCompleteStage);
                 HideAllDialogs();
                 SetHandActive(false, 0);
-                engine::Log::Info("Stage: Tutorial End!");
+                engine::Log::Debug("Stage: Tutorial End!");
             });
             handOff();
             After(10, 2504, [this, save] {
                 save(kCompleteStage);
                 HideAllDialogs();
                 SetHandActive(false, 0);
-                engine::Log::Info("Stage: Tutorial End!");
+                engine::Log::Debug("Stage: Tutorial End!");
             });
             go(2504);
             break;
