@@ -12,7 +12,7 @@
 // Every event handler the script attaches detaches itself when it acts; the handlers sit in
 // named slots, so a step that attaches again replaces the old one.
 //
-// Object paths below the UI root: Tutorial/Hand_0, Tutorial/Hand_1 (the hands),
+// Object paths below the UI root: Tutorial/Hands/Hand_0, Tutorial/Hands/Hand_1 (the hands),
 // Tutorial/Area/Dialog_<n> (the bubbles 0 to 3; Dialog_<n>/Text is the text).
 #pragma once
 
