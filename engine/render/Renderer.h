@@ -78,8 +78,23 @@ public:
     virtual void FillRoundedRect(const Rect& r, float radius, Color c) = 0;
     // A sprite resource path without extension ("Sprites/UI/panel"), rasterised once at w x h.
     virtual TextureId LoadSprite(std::string_view resourcePath, int w, int h) = 0;
-    // A text run rendered once into a cached texture; the size is that texture's.
-    virtual TextureId RenderText(std::string_view utf8, const TextStyle& style, TextSize* size) = 0;
+    // A text run rendered once into a cached texture; the size is that texture's. By default
+    // the run is drawn as a block of one piece (RenderTextBlock), measured by MeasureRun.
+    virtual TextureId RenderText(std::string_view utf8, const TextStyle& style, TextSize* size) {
+        TextRunMetrics m = MeasureRun(utf8, style);
+        if (utf8.empty() || style.pixelSize <= 0 || m.width <= 0) {
+            if (size) *size = {0, m.ascent + m.descent};
+            return 0;
+        }
+        TextBlock block;
+        block.width = m.width;
+        block.height = m.ascent + m.descent;
+        block.pieces.push_back({std::string(utf8), style, 0, m.ascent});
+        Rect bounds;
+        TextureId id = RenderTextBlock(block, &bounds);
+        if (size) *size = id ? TextSize{int(bounds.w), int(bounds.h)} : TextSize{block.width, block.height};
+        return id;
+    }
     // Measures a run exactly as RenderTextBlock draws it (same shaping, same faces).
     virtual TextRunMetrics MeasureRun(std::string_view utf8, const TextStyle& style) = 0;
     // A laid-out block rendered once into a cached texture. `bounds` receives where the

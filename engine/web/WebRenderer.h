@@ -47,7 +47,6 @@ public:
     void FillRect(const Rect& r, Color c) override;
     void FillRoundedRect(const Rect& r, float radius, Color c) override;
     TextureId LoadSprite(std::string_view resourcePath, int w, int h) override;
-    TextureId RenderText(std::string_view utf8, const TextStyle& style, TextSize* size) override;
     TextRunMetrics MeasureRun(std::string_view utf8, const TextStyle& style) override;
     TextureId RenderTextBlock(const TextBlock& block, Rect* bounds) override;
     void DrawTexture(TextureId tex, const Rect& src, const Rect& dst, Color tint) override;

@@ -282,22 +282,6 @@ TextRunMetrics SdlRenderer::MeasureRun(std::string_view utf8, const TextStyle& s
     return Rasterizer().Measure(utf8, style);
 }
 
-TextureId SdlRenderer::RenderText(std::string_view utf8, const TextStyle& style, TextSize* size) {
-    TextRunMetrics m = MeasureRun(utf8, style);
-    if (utf8.empty() || style.pixelSize <= 0 || m.width <= 0) {
-        if (size) *size = {0, m.ascent + m.descent};
-        return 0;
-    }
-    TextBlock block;
-    block.width = m.width;
-    block.height = m.ascent + m.descent;
-    block.pieces.push_back({std::string(utf8), style, 0, m.ascent});
-    Rect bounds;
-    TextureId id = RenderTextBlock(block, &bounds);
-    if (size) *size = id ? TextSize{int(bounds.w), int(bounds.h)} : TextSize{block.width, block.height};
-    return id;
-}
-
 TextureId SdlRenderer::RenderTextBlock(const TextBlock& block, Rect* bounds) {
     Rasterizer();
     if (bounds) *bounds = {0, 0, float(block.width), float(block.height)};

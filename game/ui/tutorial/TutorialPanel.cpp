@@ -159,9 +159,8 @@ void TutorialPanel::ApplyGates(int stage) {
             top->SetGoToStoreButtonActive(ProductType::MoneyHard, g.storeTab);
             top->SetGoToStoreButtonActive(ProductType::MoneyExperience, g.storeTab);
         }
-    if (UIManufactureCell* c = Cell(1)) c->SetDetailsButtonInteractable(g.firstDetailsButton);
     DisableDetailsButtons(!g.detailsButtons);
-    if (g.firstDetailsButton && !g.detailsButtons)
+    if (g.firstDetailsButton)
         if (UIManufactureCell* c = Cell(1)) c->SetDetailsButtonInteractable(true);
     if (ui) {
         if (UICardDetailsPopup* card = ui->cardDetailsPopup.Get()) card->BlockStoreButton(!g.popupStoreButtons);
@@ -234,10 +233,14 @@ void TutorialPanel::ShowDialog(int dialogIndex, std::string_view text, std::func
     });
 }
 
-void TutorialPanel::ShowPhrase(int dialog, int phrase, std::function<void(int)> click, DialogPositionPresets preset) {
+std::string TutorialPanel::Phrase(int phrase) {
     const std::string key = "tutorial_phrase_" + std::to_string(phrase);
     Localization* loc = Core::Localizator();
-    ShowDialog(dialog, loc ? loc->Get(key) : key, std::move(click), preset);
+    return loc ? loc->Get(key) : key;
+}
+
+void TutorialPanel::ShowPhrase(int dialog, int phrase, std::function<void(int)> click, DialogPositionPresets preset) {
+    ShowDialog(dialog, Phrase(phrase), std::move(click), preset);
 }
 
 void TutorialPanel::HideAllDialogs() {

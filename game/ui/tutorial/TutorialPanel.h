@@ -145,6 +145,8 @@ private:
     UIGameMiddlePanelController* Page() const;
     UIManufactureCell* Cell(int manufactureId) const;
     void BlockTabs(std::initializer_list<const char*> tabs, bool blocked);
+    // The text of "tutorial_phrase_<phrase>" (the key itself without texts).
+    static std::string Phrase(int phrase);
     void ShowPhrase(int dialog, int phrase, std::function<void(int)> click = {},
                     DialogPositionPresets preset = DialogPositionPresets::Bot);
     void PointAtTab(const char* tab, engine::Vec2 edge, HandDirection direction);

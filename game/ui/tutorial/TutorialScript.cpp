@@ -100,11 +100,7 @@ void TutorialPanel::RunStage() {
     UIGameMiddlePanelController* page = Page();
     if (!planet || !player || !ui || !tabs || !page) return;
     const GameData* data = Core::GameData();
-    Localization* loc = Core::Localizator();
-    auto text = [loc](int phrase) {
-        const std::string key = "tutorial_phrase_" + std::to_string(phrase);
-        return loc ? loc->Get(key) : key;
-    };
+    auto text = [](int phrase) { return Phrase(phrase); };
     auto save = [this](int s) { SetTutorialStage(s, true); };
     auto go = [this](int s) { SetTutorialStage(s, false); };
     auto event = [](int s) {
