@@ -102,6 +102,23 @@ GameObject& Panel(GameObject& parent, std::string name, const SkinSprite& skin) 
     return obj;
 }
 
+Image& Picture(GameObject& parent, std::string name, std::string_view sprite, Vec2 anchor, Vec2 at, Vec2 size) {
+    GameObject& obj = parent.CreateChild(std::move(name));
+    obj.rect.SetFixed(anchor, at, size);
+    auto& image = obj.AddComponent<Image>();
+    image.sprite = sprite;
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return image;
+}
+
+Image& Glow(GameObject& parent, Vec2 anchor, Vec2 at, Vec2 size, Color tint, std::string name) {
+    Image& glow = Picture(parent, std::move(name), Skin::Glow.path, anchor, at, size);
+    glow.preserveAspect = false;
+    glow.color = tint;
+    return glow;
+}
+
 GameObject& HeaderBand(GameObject& page, std::string name, float height) {
     GameObject& band = Panel(page, std::move(name));
     band.rect.anchorMin = {0, 0};

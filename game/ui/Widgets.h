@@ -104,6 +104,15 @@ AdvancedButton& SwitchButton(engine::GameObject& parent, std::string name, std::
 // A round button (kMinTouch across) with an icon child "Icon".
 engine::Button& IconButton(engine::GameObject& parent, std::string name, std::string_view iconSprite);
 
+// A picture at a fixed place (rect.SetFixed(anchor, at, size)) that keeps its sprite's shape
+// and lets taps through; the sprite may be left empty and set later.
+engine::Image& Picture(engine::GameObject& parent, std::string name, std::string_view sprite, engine::Vec2 anchor,
+                       engine::Vec2 at, engine::Vec2 size);
+// The soft light behind a prize or an icon: the glow skin stretched over its rectangle,
+// tinted (white keeps its own colour), letting taps through. Build it before what it lights.
+engine::Image& Glow(engine::GameObject& parent, engine::Vec2 anchor, engine::Vec2 at, engine::Vec2 size,
+                    engine::Color tint = {}, std::string name = "Glow");
+
 struct ProgressBarParts {
     engine::GameObject* root = nullptr;
     engine::Image* fill = nullptr;    // fillAmount is the progress

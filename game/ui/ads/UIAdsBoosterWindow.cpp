@@ -79,13 +79,7 @@ void SetWatchActive(AdvancedButton& watch, bool active) {
 
 engine::Image& Picture(GameObject& parent, const char* name, const std::string& sprite, engine::Vec2 anchor,
                        engine::Vec2 at, float size) {
-    GameObject& obj = parent.CreateChild(name);
-    obj.rect.SetFixed(anchor, at, {size, size});
-    auto& image = obj.AddComponent<engine::Image>();
-    image.sprite = sprite;
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return image;
+    return Widgets::Picture(parent, name, sprite, anchor, at, {size, size});
 }
 
 // A wrapping line that shrinks before it runs out of its box.

@@ -110,18 +110,8 @@ UIFirstInterstitialPopup& UIFirstInterstitialPopup::Build(GameObject& root) {
 
     GameObject& reward = Widgets::Panel(content, "Reward", Skin::PanelInner);
     reward.rect.SetFixed({0.5f, 0}, {0, 380}, {760, 330});
-    GameObject& glow = reward.CreateChild("Glow");
-    glow.rect.SetFixed({0.5f, 0}, {0, 130}, {380, 380});
-    auto& glowImage = glow.AddComponent<Image>();
-    glowImage.sprite = Skin::Glow.path;
-    glowImage.color = Palette::Get("spore_magenta").WithAlpha(0.5f);
-    glowImage.raycastTarget = false;
-    GameObject& gem = reward.CreateChild("Icon");
-    gem.rect.SetFixed({0.5f, 0}, {0, 130}, {190, 190});
-    auto& gemImage = gem.AddComponent<Image>();
-    gemImage.sprite = "Sprites/Icons/hard_big";
-    gemImage.preserveAspect = true;
-    gemImage.raycastTarget = false;
+    Widgets::Glow(reward, {0.5f, 0}, {0, 130}, {380, 380}, Palette::Get("spore_magenta").WithAlpha(0.5f));
+    Widgets::Picture(reward, "Icon", "Sprites/Icons/hard_big", {0.5f, 0}, {0, 130}, {190, 190});
     Text& count = Widgets::Label(reward, "Count", "", 96, "text_primary");
     count.bold = true;
     count.gameObject().rect.SetFixed({0.5f, 1}, {0, -62}, {700, 110});

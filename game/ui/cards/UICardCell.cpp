@@ -38,12 +38,7 @@ const std::string* FromSet(GameSettings::IconSet set, int id) {
 }
 
 Image& Picture(GameObject& parent, const char* name, engine::Vec2 anchor, engine::Vec2 at, engine::Vec2 size) {
-    GameObject& obj = parent.CreateChild(name);
-    obj.rect.SetFixed(anchor, at, size);
-    auto& image = obj.AddComponent<Image>();
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return image;
+    return Widgets::Picture(parent, name, "", anchor, at, size);
 }
 }  // namespace
 

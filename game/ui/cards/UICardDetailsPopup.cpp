@@ -40,12 +40,7 @@ CardSave* CardOfPlanet(int cardId) {
 }
 
 Image& Picture(GameObject& parent, const char* name, engine::Vec2 anchor, engine::Vec2 at, float size) {
-    GameObject& obj = parent.CreateChild(name);
-    obj.rect.SetFixed(anchor, at, {size, size});
-    auto& image = obj.AddComponent<Image>();
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return image;
+    return Widgets::Picture(parent, name, "", anchor, at, {size, size});
 }
 
 // One side of the attribute panel: the kind's icon over "x2".
@@ -160,12 +155,7 @@ void UICardDetailsPopup::BackAction() {
 }
 
 UICardDetailsPopup::CardPart UICardDetailsPopup::BuildCardPart(GameObject& content) {
-    GameObject& glow = content.CreateChild("Glow");
-    glow.rect.SetFixed({0, 0}, {190, 250}, {460, 460});
-    auto& glowImage = glow.AddComponent<Image>();
-    glowImage.sprite = Skin::Glow.path;
-    glowImage.color = Palette::Get("accent_cyan").WithAlpha(0.35f);
-    glowImage.raycastTarget = false;
+    Widgets::Glow(content, {0, 0}, {190, 250}, {460, 460}, Palette::Get("accent_cyan").WithAlpha(0.35f));
     UICardCell& cell = UICardCell::Build(content, "Card");
     cell.gameObject().rect.SetFixed({0, 0}, {190, 250}, {UICardCell::kWidth, UICardCell::kHeight});
 

@@ -27,12 +27,7 @@ namespace {
 constexpr float kCardY = 250, kValuesY = 900;
 
 Image& Picture(GameObject& parent, const char* name, engine::Vec2 at, engine::Vec2 size) {
-    GameObject& obj = parent.CreateChild(name);
-    obj.rect.SetFixed({0.5f, 0}, at, size);
-    auto& image = obj.AddComponent<Image>();
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return image;
+    return Widgets::Picture(parent, name, "", {0.5f, 0}, at, size);
 }
 
 std::string Reach(const CardData& card) {

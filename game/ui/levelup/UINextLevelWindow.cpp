@@ -158,18 +158,9 @@ UINextLevelWindow& UINextLevelWindow::Build(GameObject& root) {
     // The level's prize: the chest in a well, lit from behind.
     GameObject& prize = Widgets::Panel(content, "Prize", Skin::PanelInner);
     prize.rect.SetFixed({0.5f, 0}, {0, 600}, {700, 480});
-    GameObject& glow = prize.CreateChild("Glow");
-    glow.rect.SetFixed({0.5f, 0}, {0, 200}, {460, 460});
-    auto& glowImage = glow.AddComponent<Image>();
-    glowImage.sprite = Skin::Glow.path;
-    glowImage.color = Palette::Get("accent_amber").WithAlpha(0.6f);
-    glowImage.raycastTarget = false;
-    GameObject& chest = prize.CreateChild("Chest");
-    chest.rect.SetFixed({0.5f, 0}, {0, 200}, {300, 300});
-    auto& chestImage = chest.AddComponent<Image>();
-    chestImage.preserveAspect = true;
+    Widgets::Glow(prize, {0.5f, 0}, {0, 200}, {460, 460}, Palette::Get("accent_amber").WithAlpha(0.6f));
+    Image& chestImage = Widgets::Picture(prize, "Chest", "", {0.5f, 0}, {0, 200}, {300, 300});
     chestImage.spriteSize = {256, 256};
-    chestImage.raycastTarget = false;
     Text& chestName = Widgets::Label(prize, "Name", "", 50, "accent_amber");
     chestName.bold = true;
     chestName.autoSize = true;

@@ -117,17 +117,10 @@ void UIRankLevelUpWindow::ShowCards() {
     while (cells_.size() < cards_.size()) {
         GameObject& cell = cardsRow_->CreateChild("Card_" + std::to_string(cells_.size()));
         cell.rect.SetFixed({0.5f, 0}, {0, 280}, {340, 560});
-        GameObject& glow = cell.CreateChild("Glow");
-        glow.rect.SetFixed({0.5f, 0}, {0, 180}, {420, 420});
-        auto& glowImage = glow.AddComponent<Image>();
-        glowImage.sprite = Skin::Glow.path;
-        glowImage.raycastTarget = false;
-        GameObject& icon = cell.CreateChild("Icon");
-        icon.rect.SetFixed({0.5f, 0}, {0, 180}, {272, 340});
-        auto& iconImage = icon.AddComponent<Image>();
-        iconImage.preserveAspect = true;
+        Widgets::Glow(cell, {0.5f, 0}, {0, 180}, {420, 420});
+        Image& iconImage = Widgets::Picture(cell, "Icon", "", {0.5f, 0}, {0, 180}, {272, 340});
         iconImage.spriteSize = {256, 320};
-        iconImage.raycastTarget = false;
+        GameObject& icon = iconImage.gameObject();
         GameObject& rarity = icon.CreateChild("Rarity");
         rarity.rect.Stretch();
         auto& rarityImage = rarity.AddComponent<Image>();
@@ -237,13 +230,9 @@ UIRankLevelUpWindow& UIRankLevelUpWindow::Build(GameObject& root) {
     GameObject& content = *popup.content;
 
     // Light behind the new number, breathing.
-    GameObject& glow = content.CreateChild("Glow");
-    glow.rect.SetFixed({0.5f, 0}, {kNewRankX, kRanksY}, {620, 620});
-    auto& glowImage = glow.AddComponent<Image>();
-    glowImage.sprite = Skin::Glow.path;
-    glowImage.color = Palette::Get("accent_lime").WithAlpha(0.55f);
-    glowImage.raycastTarget = false;
-    glow.AddComponent<Animator>().AddStandardClips();
+    Image& glow = Widgets::Glow(content, {0.5f, 0}, {kNewRankX, kRanksY}, {620, 620},
+                                Palette::Get("accent_lime").WithAlpha(0.55f));
+    glow.gameObject().AddComponent<Animator>().AddStandardClips();
 
     Badge(content, "OldBadge", kOldRankX, 200, "text_secondary");
     Text& oldRank = Widgets::Label(content, "OldRank", "", 110, "text_secondary");

@@ -219,7 +219,7 @@ UIManufactureCell& UIManufactureCell::Build(GameObject& parent, std::string name
         Text& st = Caption(slot, "Text", 40);
         st.bold = true;
         st.gameObject().rect.Stretch(60, 0, 0, 0);
-        c.priceSlots_[i] = {&slot, &si, &st};
+        c.priceSlots_[i] = {&slot, &si, &st, {}, -1};
         slot.SetActive(false);
     }
     c.price_ = &price;

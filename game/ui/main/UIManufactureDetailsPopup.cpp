@@ -30,12 +30,7 @@ constexpr float kFrameChrome = 168 + 48;  // Widgets::PopupFrame's title band an
 constexpr float kRowA = 72, kRowB = 170, kRowC = 272;
 
 Image& Picture(GameObject& parent, const char* name, engine::Vec2 at, float size) {
-    GameObject& obj = parent.CreateChild(name);
-    obj.rect.SetFixed({0, 0}, at, {size, size});
-    auto& image = obj.AddComponent<Image>();
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return image;
+    return Widgets::Picture(parent, name, "", {0, 0}, at, {size, size});
 }
 
 // A text in the box from (x0, y0) to (x1, y1) of its parent.

@@ -64,16 +64,6 @@ std::string MissionSprite(const MissionSave& mission) {
     }
 }
 
-Image& Picture(GameObject& parent, const char* name, std::string sprite, Vec2 anchor, Vec2 at, Vec2 size) {
-    GameObject& obj = parent.CreateChild(name);
-    obj.rect.SetFixed(anchor, at, size);
-    auto& image = obj.AddComponent<Image>();
-    image.sprite = std::move(sprite);
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return image;
-}
-
 }  // namespace
 
 UIMap& UIMap::Build(GameObject& parent, IRewardedVideo* rewardedVideo) {
@@ -121,10 +111,10 @@ UIMap& UIMap::Build(GameObject& parent, IRewardedVideo* rewardedVideo) {
         auto& button = Widgets::IconButton(planet, isFree ? "BubbleFree" : "BubbleRewarded", "Sprites/Effects/fx_bubble");
         button.gameObject().rect.SetFixed({0.5f, 0.5f}, {0, 0}, {170, 170});
         if (GameObject* icon = button.gameObject().Find("Icon")) icon->rect.SetFixed({0.5f, 0.5f}, {0, -8}, {150, 150});
-        Image& money = Picture(button.gameObject(), "Money", "Sprites/Icons/soft_small", {0.5f, 0.5f}, {0, -12}, {84, 84});
+        Image& money = Widgets::Picture(button.gameObject(), "Money", "Sprites/Icons/soft_small", {0.5f, 0.5f}, {0, -12}, {84, 84});
         Text& amount = Widgets::Label(button.gameObject(), "Amount", "", 34);
         amount.gameObject().rect.SetFixed({0.5f, 1}, {0, 8}, {220, 50});
-        if (!isFree) Picture(button.gameObject(), "Ad", "Sprites/Icons/ads", {1, 0}, {-22, 22}, {64, 64});
+        if (!isFree) Widgets::Picture(button.gameObject(), "Ad", "Sprites/Icons/ads", {1, 0}, {-22, 22}, {64, 64});
         button.onClick.Add([m = &w, isFree] { m->TapBubble(isFree); });
         button.gameObject().SetActive(false);
         Bubble& b = isFree ? w.free_ : w.rewarded_;
@@ -157,7 +147,7 @@ UIMap& UIMap::Build(GameObject& parent, IRewardedVideo* rewardedVideo) {
         const float y = kTop + n * (kPanelH + kGap) + kPanelH / 2;
         GameObject& holder = Widgets::Panel(list, "Placeholder_" + std::to_string(n + 1), Skin::PanelInner);
         holder.rect.SetFixed({0.5f, 0}, {0, y}, {1020, kPanelH});
-        Picture(holder, "Icon", "Sprites/Icons/question", {0, 0.5f}, {90, 0}, {96, 96}).color.a = 90;
+        Widgets::Picture(holder, "Icon", "Sprites/Icons/question", {0, 0.5f}, {90, 0}, {96, 96}).color.a = 90;
         holder.GetComponent<Image>()->color.a = 120;
 
         auto& panelButton = Widgets::TextButton(list, "Panel_" + std::to_string(n + 1), "", ButtonStyle::Secondary);
@@ -168,7 +158,7 @@ UIMap& UIMap::Build(GameObject& parent, IRewardedVideo* rewardedVideo) {
         Slot& s = w.slots_[size_t(n)];
         s.root = &panel;
         s.placeholder = &holder;
-        s.icon = &Picture(panel, "Icon", "", {0, 0.5f}, {90, 0}, {108, 108});
+        s.icon = &Widgets::Picture(panel, "Icon", "", {0, 0.5f}, {90, 0}, {108, 108});
         GameObject& badge = Widgets::Badge(panel, "Number", std::to_string(n + 1));
         badge.rect.SetFixed({0, 0}, {40, 34}, {60, 60});
         s.goal = &Widgets::Label(panel, "Goal", "", 40, "text_primary", engine::TextAlign::Left);

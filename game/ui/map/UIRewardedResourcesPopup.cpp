@@ -17,16 +17,8 @@ UIRewardedResourcesPopup& UIRewardedResourcesPopup::Build(engine::GameObject& ro
     auto popup = Widgets::PopupFrame(root, "RewardedResources", popups::Localized("reward_title"), {900, 960});
     GameObject& content = *popup.content;
 
-    GameObject& glow = content.CreateChild("Glow");
-    glow.rect.SetFixed({0.5f, 0}, {0, 200}, {360, 360});
-    auto& glowImage = glow.AddComponent<Image>();
-    glowImage.sprite = Skin::Glow.path;
-    glowImage.raycastTarget = false;
-    GameObject& iconObj = content.CreateChild("Icon");
-    iconObj.rect.SetFixed({0.5f, 0}, {0, 200}, {220, 220});
-    auto& icon = iconObj.AddComponent<Image>();
-    icon.preserveAspect = true;
-    icon.raycastTarget = false;
+    Widgets::Glow(content, {0.5f, 0}, {0, 200}, {360, 360});
+    Image& icon = Widgets::Picture(content, "Icon", "", {0.5f, 0}, {0, 200}, {220, 220});
 
     Text& amount = Widgets::Label(content, "Amount", "", 84, "accent_lime");
     amount.gameObject().rect.SetFixed({0.5f, 0}, {0, 380}, {760, 110});
@@ -35,12 +27,7 @@ UIRewardedResourcesPopup& UIRewardedResourcesPopup::Build(engine::GameObject& ro
 
     auto& take = Widgets::TextButton(content, "Take", popups::Localized("ad_watch_text"), ButtonStyle::Accent);
     take.gameObject().rect.SetFixed({0.5f, 1}, {0, -110}, {520, Widgets::kButtonHeight});
-    GameObject& adIcon = take.gameObject().CreateChild("AdIcon");
-    adIcon.rect.SetFixed({0, 0.5f}, {70, 0}, {90, 90});
-    auto& adImage = adIcon.AddComponent<Image>();
-    adImage.sprite = "Sprites/Icons/ads";
-    adImage.preserveAspect = true;
-    adImage.raycastTarget = false;
+    Widgets::Picture(take.gameObject(), "AdIcon", "Sprites/Icons/ads", {0, 0.5f}, {70, 0}, {90, 90});
 
     auto& w = Widgets::AttachPopup<UIRewardedResourcesPopup>(popup);
     w.icon_ = &icon;

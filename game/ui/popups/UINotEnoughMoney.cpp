@@ -15,16 +15,8 @@ UINotEnoughMoney& UINotEnoughMoney::Build(engine::GameObject& root) {
     auto popup = Widgets::PopupFrame(root, "NotEnoughMoney", popups::Localized("notenough_title"), {900, 900});
     GameObject& content = *popup.content;
 
-    GameObject& glow = content.CreateChild("Glow");
-    glow.rect.SetFixed({0.5f, 0}, {0, 190}, {340, 340});
-    auto& glowImage = glow.AddComponent<Image>();
-    glowImage.sprite = Skin::Glow.path;
-    glowImage.raycastTarget = false;
-    GameObject& gem = content.CreateChild("Icon");
-    gem.rect.SetFixed({0.5f, 0}, {0, 190}, {220, 220});
-    auto& gemImage = gem.AddComponent<Image>();
-    gemImage.sprite = "Sprites/Icons/hard_big";
-    gemImage.preserveAspect = true;
+    Widgets::Glow(content, {0.5f, 0}, {0, 190}, {340, 340});
+    Widgets::Picture(content, "Icon", "Sprites/Icons/hard_big", {0.5f, 0}, {0, 190}, {220, 220});
 
     Text& desc = Widgets::Label(content, "Description", popups::Localized("notenough_desc"), 48);
     desc.gameObject().rect.SetFixed({0.5f, 0}, {0, 410}, {760, 120});

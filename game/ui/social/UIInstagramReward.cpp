@@ -53,16 +53,8 @@ UIInstagramReward& UIInstagramReward::Build(engine::GameObject& root) {
     auto popup = Widgets::PopupFrame(root, "SocialReward", popups::Localized("social_title"), {900, 1000});
     GameObject& content = *popup.content;
 
-    GameObject& glow = content.CreateChild("Glow");
-    glow.rect.SetFixed({0.5f, 0}, {0, 150}, {300, 300});
-    auto& glowImage = glow.AddComponent<Image>();
-    glowImage.sprite = Skin::Glow.path;
-    glowImage.raycastTarget = false;
-    GameObject& gem = content.CreateChild("Icon");
-    gem.rect.SetFixed({0.5f, 0}, {0, 150}, {190, 190});
-    auto& gemImage = gem.AddComponent<Image>();
-    gemImage.sprite = "Sprites/Icons/hard_big";
-    gemImage.preserveAspect = true;
+    Widgets::Glow(content, {0.5f, 0}, {0, 150}, {300, 300});
+    Widgets::Picture(content, "Icon", "Sprites/Icons/hard_big", {0.5f, 0}, {0, 150}, {190, 190});
 
     Text& reward = Widgets::Label(content, "Reward", "", 50);
     reward.gameObject().rect.SetFixed({0.5f, 0}, {0, 360}, {780, 130});

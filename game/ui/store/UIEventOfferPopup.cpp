@@ -131,12 +131,7 @@ UIEventOfferPopup& UIEventOfferPopup::Build(GameObject& root) {
     // No frame of its own: the offer card is the frame, under a glowing title.
     GameObject& frame = window.CreateChild("Frame");
     frame.rect.SetFixed({0.5f, 0.5f}, {0, 0}, kFrameSize);
-    GameObject& glow = frame.CreateChild("Glow");
-    glow.rect.SetFixed({0.5f, 0}, {0, 70}, {900, 300});
-    auto& glowImage = glow.AddComponent<Image>();
-    glowImage.sprite = Skin::Glow.path;
-    glowImage.color = Palette::Get("accent_amber").WithAlpha(0.45f);
-    glowImage.raycastTarget = false;
+    Widgets::Glow(frame, {0.5f, 0}, {0, 70}, {900, 300}, Palette::Get("accent_amber").WithAlpha(0.45f));
     Text& title = Widgets::Label(frame, "Title", Localized("offer_popup_title"), 76, "text_primary");
     title.bold = true;
     title.autoSize = true;

@@ -231,8 +231,11 @@ TEST_F(DeveloperPanelTest, TheCardAndChestGrantsChangeTheSaveLikeRewards) {
     Press("AddChest");
     EXPECT_EQ(planet_->GetCardSaveById(card)->Value(), 2);
     EXPECT_TRUE(planet_->GetCardSaveById(card)->isNew) << "a first copy is news, as from a chest";
-    for (auto& c : planet_->cards)
-        if (c->id != card) EXPECT_EQ(c->Value(), 0) << "card " << c->id;
+    for (auto& c : planet_->cards) {
+        if (c->id != card) {
+            EXPECT_EQ(c->Value(), 0) << "card " << c->id;
+        }
+    }
     ASSERT_EQ(player_->PlayerInventory._consumables.size(), 1u) << "one stack of the chosen chest";
     EXPECT_EQ(GetItemCount(player_->PlayerInventory, chest, RewardType::Chest), BigInt(2));
 
