@@ -21,6 +21,7 @@
 #include "game/ui/levelup/UIRankLevelUpWindow.h"
 #include "game/ui/rewards/UIRewardDetails.h"
 #include "game/ui/rewards/UIRewardPopup.h"
+#include "game/ui/social/UIRateUs.h"
 #include "tests/support/EconomyUiFixture.h"
 #include "tests/support/GameFixture.h"
 
@@ -34,12 +35,6 @@ using testing_support::MakeGoal;
 using testing_support::MakeMission;
 
 namespace {
-
-// The rating window is not written yet: a window of our own takes its field.
-class RateUsStandIn : public UIBase {
-public:
-    void BindTo(UICore& ui) override { ui.rateus.SetWindow(this); }
-};
 
 constexpr int kLevelChest = 6;
 constexpr int kChestGems = 25;
@@ -85,9 +80,7 @@ protected:
         rank_ = &UIRankLevelUpWindow::Build(*ui_);
         details_ = &UIRewardDetails::Build(*ui_);
         rewards_ = &UIRewardPopup::Build(*ui_);
-        GameObject& rate = ui_->CreateChild("RateUs");
-        rate.rect.Stretch();
-        rate_ = &rate.AddComponent<RateUsStandIn>();
+        rate_ = &UIRateUs::Build(*ui_);
         core_ = &ui_->AddComponent<UICore>();
         core_->PreInit(&dispatcher_);
         core_->Init();
@@ -144,7 +137,7 @@ protected:
     UIRankLevelUpWindow* rank_ = nullptr;
     UIRewardDetails* details_ = nullptr;
     UIRewardPopup* rewards_ = nullptr;
-    RateUsStandIn* rate_ = nullptr;
+    UIRateUs* rate_ = nullptr;
     std::vector<int> ends_;
     int allEnds_ = 0;
     engine::EventToken endedToken_ = 0;
@@ -322,6 +315,7 @@ TEST_F(LevelUpWindowsTest, WithoutARewardPopupTheChestIsGrantedAndTheLevelUpEnds
         EXPECT_EQ(ActiveMissions(), std::vector<int>({21}));
         rank_->Hide();
         EXPECT_EQ(allEnds_, 1);
+        Frames(61);  // the rating request comes a second later; out of the next round's way
         rate_->Hide();
     }
 }
