@@ -53,6 +53,7 @@ void GameManager::Start() {
         engine::Log::Error("[Error] the economy cannot run without the player data and the configuration");
         return;
     }
+    WarnOfASaveAheadOfTheClock(*player);
     summary_.Begin(*player, engine::Time::UnscaledTime());
     if (UICore* ui = Core::UI()) {
         if (ui->softUpgrades) ui->softUpgrades->UpdateData();
@@ -61,6 +62,18 @@ void GameManager::Start() {
     quitToken_ = engine::Engine::Get().onQuit.Add([this] {
         if (PlayerData* p = Core::Player()) engine::Log::Info("{}", summary_.Line(*p, engine::Time::UnscaledTime()));
     });
+}
+
+// A save whose last coin payment lies ahead of this device's clock (written by a faster run,
+// or the clock was set back since) earns no coins until the clock gets there: the player
+// would otherwise watch a still coin bar with no reason given.
+void GameManager::WarnOfASaveAheadOfTheClock(const PlayerData& player) {
+    const int64_t ahead = player.Timers.lastIncomeTime - engine::Clock::UtcNowTicks();
+    if (ahead < PlayerTimers::kTicksInSecond) return;
+    engine::Log::Warning(
+        "the save is {} s ahead of this device's clock (a faster run wrote it, or the clock was set back); "
+        "coins are paid again once the clock reaches it",
+        ahead / PlayerTimers::kTicksInSecond);
 }
 
 void GameManager::AskMoneyBox() {

@@ -55,6 +55,7 @@ private:
     // The box asks the game clock; before its first sample the check waits for it, and soft
     // income waits with it so the tick cannot pay the absence first.
     void AskMoneyBox();
+    static void WarnOfASaveAheadOfTheClock(const PlayerData& player);
     void CheckMoneyBox();
     // Runs the tick once with soft income held, delivering what production ended while the
     // game was closed; returns the stage resources that rose, by how much.

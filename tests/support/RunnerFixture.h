@@ -27,7 +27,8 @@ protected:
     // A fresh run on the current engine (after a quit, on a new one).
     void NewRun() {
         run_ = std::make_unique<zaridid::GameRunner>(
-            *engine_, zaridid::GameRunner::Options{.renderer = &renderer_, .audio = &audio_, .tutorial = false});
+            *engine_, zaridid::GameRunner::Options{
+                          .renderer = &renderer_, .audio = &audio_, .clock = nullptr, .seed = {}, .tutorial = false});
     }
 
     engine::NullRenderer renderer_{540, 960};

@@ -379,7 +379,9 @@ TEST_F(TextTest, LargeTextGrowsOnlyWhereItFits) {
             t.SetText(c.text);
             t.Draw(r, c.rect, 1, 1);
             if (scale == 1.0f) {
-                if (!c.autoSize) EXPECT_EQ(t.ShownPixelSize(), 40) << c.what << ": normal is as before";
+                if (!c.autoSize) {
+                    EXPECT_EQ(t.ShownPixelSize(), 40) << c.what << ": normal is as before";
+                }
                 continue;
             }
             EXPECT_GE(t.ShownPixelSize(), c.expectedMin) << c.what;

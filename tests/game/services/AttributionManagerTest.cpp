@@ -76,7 +76,9 @@ TEST_F(AttributionManagerTest, SecondDaySessionIsSentOnceInsideTheWindow) {
         EXPECT_EQ(engine::Prefs::GetString(AttributionManager::FIRST_LAUNCH_KEY), std::to_string(kFirst))
             << "later launches keep the first launch time";
         EXPECT_EQ(engine::Prefs::HasKey(AttributionManager::SECOND_DAY_SENT_KEY), c.sentAt >= 0);
-        if (c.sentAt >= 0) EXPECT_EQ(engine::Prefs::GetString(AttributionManager::SECOND_DAY_SENT_KEY), "1");
+        if (c.sentAt >= 0) {
+            EXPECT_EQ(engine::Prefs::GetString(AttributionManager::SECOND_DAY_SENT_KEY), "1");
+        }
     }
 }
 

@@ -50,10 +50,13 @@ TEST(WeightedChoiceTest, ForcedOutcomesHoldForEverySeed) {
             engine::Random rng(seed);
             std::vector<Item> list;
             for (int w : c.weights) list.emplace_back(w);
-            if (c.choose != -2) EXPECT_EQ(IndexOf(list, WeightedRandomization::Choose(list, rng)), c.choose);
-            if (c.chooseReverse != -2)
+            if (c.choose != -2) {
+                EXPECT_EQ(IndexOf(list, WeightedRandomization::Choose(list, rng)), c.choose);
+            }
+            if (c.chooseReverse != -2) {
                 EXPECT_EQ(IndexOf(list, WeightedRandomization::ChooseReverse(list, rng)), c.chooseReverse)
                     << "weights " << testing::PrintToString(c.weights) << " seed " << seed;
+            }
         }
     }
 }

@@ -126,15 +126,20 @@ TEST_F(MapBubblesTest, NoBubbleOffersZeroAndTheRegionDrawEndsWhenEveryRegionIsTa
         EXPECT_EQ(fresh.rewarded.money, MoneyType::Soft) << "experience no range covers becomes coins";
         EXPECT_EQ(fresh.rewarded.reward, BigInt(7 * 300));
         EXPECT_NE(fresh.free.regionIndex, fresh.rewarded.regionIndex);
-        if (fresh.free.active && fresh.free.money == MoneyType::Experience)
+        if (fresh.free.active && fresh.free.money == MoneyType::Experience) {
             EXPECT_LE(fresh.free.reward, BigInt(2)) << "the free bubble's own 1 or 2";
-        if (fresh.free.active) EXPECT_GT(fresh.free.reward, BigInt(0));
+        }
+        if (fresh.free.active) {
+            EXPECT_GT(fresh.free.reward, BigInt(0));
+        }
     }
     planet().currentSoftPerSecond = 0;
     MapBubbles broke;
     for (int i = 0; i < 300; ++i) broke.Update(planet(), true, 0.5f);
     EXPECT_FALSE(broke.rewarded.active) << "nothing to pay, nothing shown";
-    if (broke.free.active) EXPECT_GT(broke.free.reward, BigInt(0));
+    if (broke.free.active) {
+        EXPECT_GT(broke.free.reward, BigInt(0));
+    }
 
     planet().currentSoftPerSecond = 7;
     planet().regions.resize(1);

@@ -171,7 +171,7 @@ TEST_F(NotificationsManagerTest, TheRecordIsWrittenAsAFileThatListsWhatIsSchedul
     std::filesystem::create_directories(dir);
     const std::string path = dir + "/" + RecordedNotifications::FileName;
     RecordedNotifications record(path);
-    record.Schedule({.delaySeconds = 100, .deliverAtLocal = kNewYear + 9 * kHour, .title = "Zaridid", .body = "hello"});
+    record.Schedule({.delaySeconds = 100, .deliverAtLocal = kNewYear + 9 * kHour, .title = "Zaridid", .body = "hello", .accent = {}});
     std::ifstream in(path);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("\"deliverAt\": \"2027-01-01 09:00\""), std::string::npos) << text;

@@ -109,7 +109,9 @@ TEST_F(SocialWindowsTest, TheRatingStoresTheStarsAndOnlyFiveOpenTheStorePage) {
         EXPECT_EQ(UIRateUs::showNumber(), 1);
         EXPECT_TRUE(UIRateUs::IsRateUsShown());
         Frames(40);
-        if (c.tap >= 0) EXPECT_TRUE(TapAsPlayer("UI/RateUs/Frame/Content/Stars/Star" + std::to_string(c.tap)));
+        if (c.tap >= 0) {
+            EXPECT_TRUE(TapAsPlayer("UI/RateUs/Frame/Content/Stars/Star" + std::to_string(c.tap)));
+        }
         EXPECT_TRUE(TapAsPlayer("UI/RateUs/Frame/Content/OkButton"));
         EXPECT_FALSE(ui().rateus->Active());
         EXPECT_EQ(UIRateUs::rateValue(), c.stored);
