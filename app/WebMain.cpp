@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/Haptics.h"
@@ -26,11 +27,18 @@
 #include "game/runner/GameRunner.h"
 #include "game/startup/Core.h"
 
+extern "C" {
+void zw_interactive();
+void zw_run_frames(int (*frame)());
+}
+
 namespace {
 
 // A tab brought back after minutes must not play them as one frame (the game's own
 // offline income covers time away).
 constexpr double kMaxFrameStep = 0.25;
+// Frames in a row without a change on screen after which the game counts as still.
+constexpr int kStillFrames = 30;
 
 struct WebGame {
     engine::Engine engine;
@@ -39,6 +47,8 @@ struct WebGame {
     std::unique_ptr<zaridid::GameRunner> run;
     double last = 0;
     bool interactiveReported = false;
+    size_t stepsMarked = 0;
+    int stillFrames = 0;  // start-up steps marked on the page's timeline so far
     // The work of recent frames (the game's frame and the storage's look), for the figures.
     double workMs[120] = {};
     uint64_t frames = 0;
@@ -46,24 +56,37 @@ struct WebGame {
 
 WebGame* g_game = nullptr;
 
-void Frame() {
+// The start-up's steps as marks on the page's performance timeline ("zw:Game loaded"), so
+// the time to the first interactive frame can be broken down; only until that frame.
+void MarkSteps(WebGame& game) {
+    const auto& steps = zaridid::Core::StartupSteps();
+    for (; game.stepsMarked < steps.size(); ++game.stepsMarked) {
+        EM_ASM({ performance.mark('zw:' + UTF8ToString($0)); }, steps[game.stepsMarked].c_str());
+    }
+}
+
+// One frame of the game; 1 while frames should follow one another at the screen's rate,
+// 0 once kStillFrames frames in a row changed nothing on screen (the page then runs a frame
+// every 100 ms, and at once on input).
+int Frame() {
     WebGame& game = *g_game;
     double now = emscripten_get_now();
     // The game's 30 fps mode: every other animation frame of a 60 Hz screen is skipped.
     const double budget = 1000.0 / engine::Screen::TargetFrameRate();
-    if (now - game.last < budget * 0.8) return;
+    if (now - game.last < budget * 0.8) return 1;
     double dt = std::min(kMaxFrameStep, (now - game.last) / 1000.0);
     game.last = now;
-    game.renderer.SyncSize();
+    game.renderer.BeforeFrame();
     game.run->Frame(float(dt));
     engine::WebPage::AfterFrame();
     game.workMs[game.frames++ % std::size(game.workMs)] = emscripten_get_now() - now;
+    game.stillFrames = game.engine.FrameDrawn() ? 0 : game.stillFrames + 1;
+    if (!game.interactiveReported) MarkSteps(game);
     if (!game.interactiveReported && zaridid::GameRunner::GameRunning() && engine::WebRenderer::PendingSprites() == 0) {
         game.interactiveReported = true;
-        EM_ASM({
-            if (Module['onInteractive']) Module['onInteractive']();
-        });
+        zw_interactive();
     }
+    return game.stillFrames < kStillFrames ? 1 : 0;
 }
 
 }  // namespace
@@ -80,6 +103,10 @@ EMSCRIPTEN_KEEPALIVE double zw_frame_work_ms() {
     for (uint64_t i = 0; i < n; ++i) sum += g_game->workMs[i];
     return sum / double(n);
 }
+
+// For the browser tests: the game's scaled time runs at `scale` (0 stops every animation
+// that follows it; the clock of the economy runs on).
+EMSCRIPTEN_KEEPALIVE void zw_time_scale(float scale) { engine::Time::SetTimeScale(scale); }
 
 // For the browser tests, which look at the screen as a player does: a widget by its object
 // path, as JSON {"found","shown","reachable","interactable","x","y","text"}, its centre in
@@ -130,6 +157,6 @@ int main() {
     });
     game.run->Start();
     game.last = emscripten_get_now();
-    emscripten_set_main_loop(Frame, 0, false);
+    zw_run_frames(Frame);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "engine/web/WebAudio.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
@@ -20,16 +21,25 @@ void WebAudioMixer::SetVolume(AudioGroup group, float volume01) {
     zw_audio_volume(int(group), v);
 }
 
+const std::unordered_set<std::string>& WebAudioMixer::Shipped() {
+    if (!shippedRead_) {
+        shippedRead_ = true;
+        std::ifstream in(Resources::Root() + "/" + kSoundList);
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty()) shipped_.insert(line);
+        if (shipped_.empty()) Log::Warning("audio: no sound files are listed in {}; the game stays silent", kSoundList);
+    }
+    return shipped_;
+}
+
 std::string WebAudioMixer::FileOf(std::string_view clip) {
     std::string name(clip);
     if (missing_.count(name)) return {};
-    auto file = Resources::FindFile(name, {".ogg", ".wav"});
-    if (!file) {
-        Log::Warning("audio: there is no {}.ogg or .wav under {}", name, Resources::Root());
-        missing_.insert(name);
-        return {};
-    }
-    return *file;
+    for (const char* ext : {".ogg", ".wav"})
+        if (Shipped().count(name + ext)) return name + ext;
+    Log::Warning("audio: there is no {}.ogg or .wav beside the page", name);
+    missing_.insert(name);
+    return {};
 }
 
 void WebAudioMixer::PlayMusic(std::string_view clip, bool loop) {

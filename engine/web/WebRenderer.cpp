@@ -15,6 +15,7 @@ void zw_push_clip(float x, float y, float w, float h);
 void zw_pop_clip();
 void zw_load_sprite(uint32_t id, const char* path, int w, int h);
 int zw_pending_sprites();
+int zw_sprites_arrived();
 void zw_measure_text(const char* text, int px, int bold, const char* family, int* out);
 void zw_text_begin(uint32_t id, int w, int h);
 void zw_text_piece(uint32_t id, const char* text, int px, int bold, const char* family, uint32_t rgba, float x,
@@ -68,6 +69,11 @@ void WebRenderer::SyncSize() {
     zw_canvas_size(&w, &h);
     width_ = std::max(1, w);
     height_ = std::max(1, h);
+}
+
+void WebRenderer::BeforeFrame() {
+    SyncSize();
+    if (zw_sprites_arrived() > 0) LosePicture();
 }
 
 int WebRenderer::PendingSprites() { return zw_pending_sprites(); }

@@ -2,12 +2,13 @@
 //
 //   engine::WebRenderer renderer;              // draws into the page's <canvas id="canvas">
 //   engine.SetRenderer(&renderer);
-//   renderer.SyncSize();                       // each frame: the canvas's pixel size
+//   renderer.BeforeFrame();                    // each frame: the canvas's size, sprites arrived
 //
 // Every texture lives on the browser side (zaridid_web.js) as an offscreen canvas; this
 // side hands out the ids, remembers what each one shows and decides what to keep. Sprites
 // are the same SVG files as on the desktop, rasterised by the browser once per drawn size;
-// a sprite is drawn from the frame its file is decoded in (decoding is asynchronous).
+// a sprite is drawn from the frame its file is decoded in (decoding is asynchronous): its
+// arrival counts as a lost picture, so a still screen draws once more.
 // Text runs and laid-out blocks are shaped and drawn by the browser's text engine (so
 // Thai, CJK and the rest come out as the browser's fonts draw them), measured with the
 // same engine. A text texture not drawn for kTextIdleFrames frames gives its pixels back;
@@ -37,6 +38,8 @@ public:
 
     // Reads the canvas's size in pixels (the page keeps it at CSS size x device pixel ratio).
     void SyncSize();
+    // Before a frame: SyncSize, and a picture drawn without sprites decoded since is lost.
+    void BeforeFrame();
 
     int Width() const override { return width_; }
     int Height() const override { return height_; }

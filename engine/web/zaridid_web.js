@@ -14,10 +14,19 @@ mergeInto(LibraryManager.library, {
     // Maps are made by init: emscripten copies only plain values into the output.
     textures: null,           // id -> {canvas, w, h, ready, tinted: Map}
     images: null,             // file path -> Promise<HTMLImageElement|null>
+    decoded: null,            // file path -> HTMLImageElement, once decoded
     pendingSprites: 0,
+    arrived: 0,               // sprites decoded since the game last asked (zw_sprites_arrived)
+    loop: null,               // {step, raf, timer}: the game's frames (zw_run_frames)
+    // For the figures and tests: sprites asked for and the time spent drawing them, the
+    // game's frames run and those drawn into the canvas, sounds started.
+    stats: {sprites: 0, rasterMs: 0, ticks: 0, frames: 0, soundsStarted: 0},
     scratch: null,            // a canvas for measuring text
     audio: null,              // {ctx, music: GainNode, sounds: GainNode}
     clips: null,              // file path -> Promise<AudioBuffer|null>
+    fetched: null,            // file path -> Promise<ArrayBuffer|null>
+    interactive: null,        // a Promise, resolved at the first interactive frame
+    interactiveNow: null,     // resolves it
     music: null,              // {path, source}
     volumes: [1, 1],
     wantedMusic: null,        // {path, loop} asked for before audio could start
@@ -25,7 +34,10 @@ mergeInto(LibraryManager.library, {
     init: function () {
       ZW.textures = new Map();
       ZW.images = new Map();
+      ZW.decoded = new Map();
       ZW.clips = new Map();
+      ZW.fetched = new Map();
+      ZW.interactive = new Promise(function (resolve) { ZW.interactiveNow = resolve; });
       ZW.scratch = document.createElement('canvas').getContext('2d');
     },
     canvas: function () {
@@ -83,6 +95,35 @@ mergeInto(LibraryManager.library, {
       ZW.images.set(path, p);
       return p;
     },
+    // The game's frames: one an animation frame while the picture changes; once the game
+    // says it is still, one every stillMs, and at once when input (or a sprite) arrives.
+    stillMs: 100,
+    tick: function () {
+      var l = ZW.loop;
+      l.raf = 0;
+      if (l.timer) clearTimeout(l.timer);
+      l.timer = 0;
+      ZW.stats.ticks++;
+      if (l.step()) l.raf = requestAnimationFrame(ZW.tick);
+      else l.timer = setTimeout(ZW.wake, ZW.stillMs);
+    },
+    wake: function () {
+      var l = ZW.loop;
+      if (!l || l.raf) return;
+      if (l.timer) clearTimeout(l.timer);
+      l.timer = 0;
+      l.raf = requestAnimationFrame(ZW.tick);
+    },
+    raster: function (t, img) {
+      var t0 = performance.now();
+      var c = document.createElement('canvas');
+      c.width = t.w;
+      c.height = t.h;
+      c.getContext('2d').drawImage(img, 0, 0, t.w, t.h);
+      ZW.stats.rasterMs += performance.now() - t0;
+      t.canvas = c;
+      t.ready = true;
+    },
     font: function (px, bold, family) {
       return (bold ? 'bold ' : '') + px + 'px ' + family;
     },
@@ -104,41 +145,61 @@ mergeInto(LibraryManager.library, {
       if (ctx.state === 'suspended') ctx.resume();
       if (ZW.wantedMusic) ZW.playMusic(ZW.wantedMusic.path, ZW.wantedMusic.loop);
     },
+    // The bytes of a sound file beside the page, fetched once and never before the first
+    // interactive frame (the first screen waits for nothing of sound); null when it cannot
+    // be fetched, said once.
+    bytes: function (path) {
+      var p = ZW.fetched.get(path);
+      if (p) return p;
+      p = ZW.interactive.then(function () {
+        return fetch(path).then(function (r) {
+          if (!r.ok) throw new Error('HTTP ' + r.status);
+          return r.arrayBuffer();
+        });
+      }).catch(function (e) {
+        console.error('audio: ' + path + ' could not be fetched (' + e.message + '); it stays silent');
+        return null;
+      });
+      ZW.fetched.set(path, p);
+      return p;
+    },
     clip: function (path) {
       var p = ZW.clips.get(path);
       if (p) return p;
       var ctx = ZW.audio.ctx;
-      p = new Promise(function (resolve) {
-        var bytes;
-        try {
-          bytes = FS.readFile(path);
-        } catch (e) {
-          resolve(null);
-          return;
-        }
-        var copy = bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength);
-        ctx.decodeAudioData(copy, resolve, function () {
-          console.error('audio: ' + path + ' could not be decoded');
-          resolve(null);
+      p = ZW.bytes(path).then(function (bytes) {
+        if (!bytes) return null;
+        return new Promise(function (resolve) {
+          // decodeAudioData takes the buffer over: it gets a copy, the fetched bytes stay.
+          ctx.decodeAudioData(bytes.slice(0), resolve, function () {
+            console.error('audio: ' + path + ' could not be decoded; it stays silent');
+            resolve(null);
+          });
         });
       });
       ZW.clips.set(path, p);
       return p;
     },
+    play: function (buffer, group, loop) {
+      var s = ZW.audio.ctx.createBufferSource();
+      s.buffer = buffer;
+      s.loop = loop;
+      s.connect(group);
+      s.start();
+      ZW.stats.soundsStarted++;
+      return s;
+    },
+    // The music starts when its file has arrived (and the player has tapped once).
     playMusic: function (path, loop) {
       ZW.stopMusic();
       ZW.wantedMusic = {path: path, loop: loop};
+      ZW.bytes(path);  // downloading while the player has not tapped yet
       if (!ZW.audio) return;
       var entry = {path: path, source: null};
       ZW.music = entry;
       ZW.clip(path).then(function (buffer) {
         if (!buffer || ZW.music !== entry) return;
-        var s = ZW.audio.ctx.createBufferSource();
-        s.buffer = buffer;
-        s.loop = loop;
-        s.connect(ZW.audio.music);
-        s.start();
-        entry.source = s;
+        entry.source = ZW.play(buffer, ZW.audio.music, loop);
       });
     },
     stopMusic: function () {
@@ -157,6 +218,7 @@ mergeInto(LibraryManager.library, {
 
   zw_begin_frame__deps: ['$ZW'],
   zw_begin_frame: function (rgba) {
+    ZW.stats.frames++;
     var g = ZW.context();
     g.setTransform(1, 0, 0, 1, 0, 0);
     g.globalAlpha = 1;
@@ -199,23 +261,46 @@ mergeInto(LibraryManager.library, {
     ZW.ctx.restore();
   },
 
-  // Starts rasterising a sprite file at w x h; it is drawn once the browser has decoded it.
+  // Rasterises a sprite file at w x h: at once when the browser has decoded the file
+  // before (a popup growing in asks for a new size every frame), else from the frame after
+  // the file is decoded.
   zw_load_sprite__deps: ['$ZW'],
   zw_load_sprite: function (id, pathPtr, w, h) {
     var path = UTF8ToString(pathPtr);
     var t = {canvas: null, w: w, h: h, ready: false};
     ZW.textures.set(id, t);
+    if (ZW.stats.sprites++ === 0) performance.mark('zw:first sprite asked');
+    var img = ZW.decoded.get(path);
+    if (img) {
+      ZW.raster(t, img);
+      return;
+    }
     ZW.pendingSprites++;
     ZW.image(path).then(function (img) {
       ZW.pendingSprites--;
+      if (ZW.pendingSprites === 0) performance.mark('zw:sprites decoded');
       if (!img || ZW.textures.get(id) !== t) return;
-      var c = document.createElement('canvas');
-      c.width = w;
-      c.height = h;
-      c.getContext('2d').drawImage(img, 0, 0, w, h);
-      t.canvas = c;
-      t.ready = true;
+      ZW.decoded.set(path, img);
+      ZW.raster(t, img);
+      // The picture shown lacks this sprite: the next frame draws again, at once.
+      ZW.arrived++;
+      ZW.wake();
     });
+  },
+
+  zw_sprites_arrived__deps: ['$ZW'],
+  zw_sprites_arrived: function () {
+    var n = ZW.arrived;
+    ZW.arrived = 0;
+    return n;
+  },
+
+  // Runs frame() (an int(void) function of the game) as ZW.tick describes: it gives 1 while
+  // frames should follow one another, 0 once the game is still.
+  zw_run_frames__deps: ['$ZW'],
+  zw_run_frames: function (frame) {
+    ZW.loop = {step: function () { return {{{ makeDynCall('i', 'frame') }}}(); }, raf: 0, timer: 0};
+    ZW.wake();
   },
 
   zw_pending_sprites__deps: ['$ZW'],
@@ -300,13 +385,19 @@ mergeInto(LibraryManager.library, {
   zw_audio_sound: function (pathPtr) {
     if (!ZW.audio || ZW.audio.ctx.state !== 'running') return;
     var path = UTF8ToString(pathPtr);
+    var asked = performance.now();
+    // A sound that arrives long after what it belonged to is left out.
     ZW.clip(path).then(function (buffer) {
-      if (!buffer) return;
-      var s = ZW.audio.ctx.createBufferSource();
-      s.buffer = buffer;
-      s.connect(ZW.audio.sounds);
-      s.start();
+      if (buffer && performance.now() - asked < 1000) ZW.play(buffer, ZW.audio.sounds, false);
     });
+  },
+
+  // The first interactive frame: what waited for it (sounds) may start now.
+  zw_interactive__deps: ['$ZW'],
+  zw_interactive: function () {
+    performance.mark('zw:interactive');
+    ZW.interactiveNow();
+    if (Module['onInteractive']) Module['onInteractive']();
   },
 
   zw_vibrate: function (ms) {

@@ -2,6 +2,8 @@
 //   node tests/web/figures.mjs            # needs build/web/site and build/release
 // BM_Web_FirstInteractive   navigation to the first frame of the Game scene with every
 //                           sprite of it drawn (cold: a new profile; warm: a reload)
+// Web_Startup_*             the cold start's timeline (medians): files downloaded, the
+//                           runtime up, the start-up's steps, sprites asked for and drawn
 // BM_Web_GameLoaded         navigation to the Game scene loaded (the log line), and the
 //   _Peer                   desktop's process start to the same line, in a window (Xvfb)
 // BM_Web_MainScreenFrame    the mean work of a main-screen frame in the browser, and the
@@ -18,19 +20,50 @@ import { Phone, ROOT, SITE, widget, tap } from './phone.mjs';
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const line = (name, value, unit, note = '') => console.log(`${name.padEnd(44)} ${value.toFixed(1).padStart(10)} ${unit}${note ? '   ' + note : ''}`);
 
+// The phases of a start, in ms from navigation: the files' downloads (resource timing) and
+// the page's "zw:" marks (web/shell.html, engine/web, app/WebMain.cpp).
+function phases(page) {
+  return page.evaluate(() => {
+    const out = {};
+    for (const e of performance.getEntriesByType('resource')) {
+      const name = e.name.split('/').pop().split('?')[0];
+      if (/^index\./.test(name)) out[`${name} downloaded`] = e.responseEnd;
+    }
+    // Each step's first mark; of marks made again (sprites decoded), the last one up to the
+    // interactive frame.
+    const end = zarididInteractiveAt;
+    for (const m of performance.getEntriesByType('mark')) {
+      const name = m.name.slice(3);
+      if (m.name.startsWith('zw:') && m.startTime <= end && (!(name in out) || name === 'sprites decoded')) out[name] = m.startTime;
+    }
+    out['sprites asked'] = ZW.stats.sprites;
+    out['sprite drawing ms'] = ZW.stats.rasterMs;
+    return out;
+  });
+}
+
+const SHOWN_PHASES = ['index.js downloaded', 'index.wasm downloaded', 'index.data downloaded', 'downloads ready', 'runtime',
+  'Preload loaded', 'GameData', 'Game loaded', 'first sprite asked', 'sprites decoded', 'interactive'];
+
+function timelineLines(runs) {
+  for (const name of SHOWN_PHASES) {
+    const xs = runs.map((r) => r[name]).filter((x) => x !== undefined);
+    if (xs.length) line(`Web_Startup_${name.replace(/[^A-Za-z0-9]+/g, '_')}`, median(xs), 'ms', 'from navigation');
+  }
+  line('Web_Startup_sprites_asked', median(runs.map((r) => r['sprites asked'])), '', 'before the first interactive frame');
+  line('Web_Startup_sprite_drawing', median(runs.map((r) => r['sprite drawing ms'])), 'ms', 'main-thread time rasterising them');
+}
+
 async function web() {
   const phone = await Phone.open();
-  const cold = [], loaded = [], warm = [];
+  const cold = [], warm = [], timelines = [];
   for (let i = 0; i < 5; i++) {
     await phone.fresh();
     const page = await phone.context.newPage();
-    let start = 0, gameLoaded = 0;
-    page.on('console', (m) => { if (!gameLoaded && m.text().includes('[Core] Game loaded')) gameLoaded = Date.now() - start; });
-    start = Date.now();
     await page.goto(phone.server.url);
     await page.waitForFunction(() => window.zarididInteractiveAt, null, { timeout: 60000 });
     cold.push(await page.evaluate(() => zarididInteractiveAt));
-    loaded.push(gameLoaded);
+    timelines.push(await phases(page));
     await page.reload();
     await page.waitForFunction(() => window.zarididInteractiveAt, null, { timeout: 60000 });
     warm.push(await page.evaluate(() => zarididInteractiveAt));
@@ -38,7 +71,9 @@ async function web() {
   }
   line('BM_Web_FirstInteractive_Cold', median(cold), 'ms', `median of ${cold.map(Math.round).join(' ')}`);
   line('BM_Web_FirstInteractive_Warm', median(warm), 'ms', `median of ${warm.map(Math.round).join(' ')}`);
-  line('BM_Web_GameLoaded', median(loaded), 'ms', 'from navigation, wall clock');
+  line('BM_Web_GameLoaded', median(timelines.map((t) => t['Game loaded'])), 'ms', 'from navigation');
+  timelineLines(timelines);
+  if (process.argv.includes('--startup')) return phone.close();
 
   const page = phone.context.pages().at(-1);
   await page.waitForTimeout(4000);
@@ -84,7 +119,7 @@ async function desktopStart() {
     const dir = mkdtempSync(join(tmpdir(), 'zaridid-fig-'));
     const t = await new Promise((resolve) => {
       const t0 = Date.now();
-      const p = spawn('xvfb-run', ['-a', '-s', '-screen 0 1280x1024x24', bin, '--seconds', '3', '--data-dir', dir],
+      const p = spawn('xvfb-run', ['-a', '-s', '-screen 0 1280x1024x24', bin, '--verbose', '--seconds', '3', '--data-dir', dir],
                       { env: { ...process.env, SDL_AUDIODRIVER: 'dummy' } });
       let at = 0;
       p.stderr.on('data', (d) => { if (!at && String(d).includes('[Core] Game loaded')) at = Date.now() - t0; });
@@ -104,6 +139,7 @@ function desktopFrame() {
 }
 
 await web();
+if (process.argv.includes('--startup')) process.exit(0);
 sizes();
 await desktopStart();
 desktopFrame();
