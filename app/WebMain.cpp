@@ -29,6 +29,7 @@
 
 extern "C" {
 void zw_interactive();
+void zw_prefetch_sprites();
 void zw_run_frames(int (*frame)());
 }
 
@@ -56,12 +57,16 @@ struct WebGame {
 
 WebGame* g_game = nullptr;
 
-// The start-up's steps as marks on the page's performance timeline ("zw:Game loaded"), so
-// the time to the first interactive frame can be broken down; only until that frame.
-void MarkSteps(WebGame& game) {
+// Follows the start-up until the first interactive frame: its steps become marks on the
+// page's performance timeline ("zw:Game loaded"), so the time to that frame can be broken
+// down, and once the loading screen is up (the start-up waits half a second there) the
+// page decodes the sprite files of the first screen.
+void FollowStartup(WebGame& game) {
     const auto& steps = zaridid::Core::StartupSteps();
     for (; game.stepsMarked < steps.size(); ++game.stepsMarked) {
-        EM_ASM({ performance.mark('zw:' + UTF8ToString($0)); }, steps[game.stepsMarked].c_str());
+        const std::string& step = steps[game.stepsMarked];
+        EM_ASM({ performance.mark('zw:' + UTF8ToString($0)); }, step.c_str());
+        if (step == "Preload loaded") zw_prefetch_sprites();
     }
 }
 
@@ -81,7 +86,7 @@ int Frame() {
     engine::WebPage::AfterFrame();
     game.workMs[game.frames++ % std::size(game.workMs)] = emscripten_get_now() - now;
     game.stillFrames = game.engine.FrameDrawn() ? 0 : game.stillFrames + 1;
-    if (!game.interactiveReported) MarkSteps(game);
+    if (!game.interactiveReported) FollowStartup(game);
     if (!game.interactiveReported && zaridid::GameRunner::GameRunning() && engine::WebRenderer::PendingSprites() == 0) {
         game.interactiveReported = true;
         zw_interactive();

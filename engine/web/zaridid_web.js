@@ -35,6 +35,7 @@ mergeInto(LibraryManager.library, {
       ZW.textures = new Map();
       ZW.images = new Map();
       ZW.decoded = new Map();
+      ZW.firstScreen = new Set();
       ZW.clips = new Map();
       ZW.fetched = new Map();
       ZW.interactive = new Promise(function (resolve) { ZW.interactiveNow = resolve; });
@@ -85,7 +86,10 @@ mergeInto(LibraryManager.library, {
         var type = path.endsWith('.svg') ? 'image/svg+xml' : 'image/png';
         var url = URL.createObjectURL(new Blob([bytes], {type: type}));
         var img = new Image();
-        img.onload = function () { resolve(img); };
+        img.onload = function () {
+          ZW.decoded.set(path, img);
+          resolve(img);
+        };
         img.onerror = function () {
           console.error('render: the sprite ' + path + ' could not be decoded');
           resolve(null);
@@ -113,6 +117,38 @@ mergeInto(LibraryManager.library, {
       if (l.timer) clearTimeout(l.timer);
       l.timer = 0;
       l.raf = requestAnimationFrame(ZW.tick);
+    },
+    // Decodes, while the start-up waits, the sprite files the first screen will draw: those
+    // a new game's first screen draws (listed by the build) and those this browser's last
+    // start drew (a player further on sees other stages).
+    firstScreen: null,        // sprite files asked for before the first interactive frame
+    interactiveSeen: false,
+    remembered: 'zaridid-first-screen',
+    prefetchSprites: function () {
+      var files = new Set();
+      try {
+        FS.readFile('/data/Sprites/first-screen.txt', {encoding: 'utf8'}).split('\n').forEach(function (p) {
+          if (!p) return;
+          ['.svg', '.png'].some(function (ext) {
+            var f = '/data/' + p + ext;
+            if (!FS.analyzePath(f).exists) return false;
+            files.add(f);
+            return true;
+          });
+        });
+      } catch (e) {}
+      try {
+        JSON.parse(localStorage.getItem(ZW.remembered) || '[]').forEach(function (f) {
+          if (typeof f === 'string' && FS.analyzePath(f).exists) files.add(f);
+        });
+      } catch (e) {}
+      files.forEach(function (f) { ZW.image(f); });
+    },
+    rememberFirstScreen: function () {
+      ZW.interactiveSeen = true;
+      try {
+        localStorage.setItem(ZW.remembered, JSON.stringify(Array.from(ZW.firstScreen)));
+      } catch (e) {}
     },
     raster: function (t, img) {
       var t0 = performance.now();
@@ -270,6 +306,7 @@ mergeInto(LibraryManager.library, {
     var t = {canvas: null, w: w, h: h, ready: false};
     ZW.textures.set(id, t);
     if (ZW.stats.sprites++ === 0) performance.mark('zw:first sprite asked');
+    if (!ZW.interactiveSeen) ZW.firstScreen.add(path);
     var img = ZW.decoded.get(path);
     if (img) {
       ZW.raster(t, img);
@@ -280,12 +317,17 @@ mergeInto(LibraryManager.library, {
       ZW.pendingSprites--;
       if (ZW.pendingSprites === 0) performance.mark('zw:sprites decoded');
       if (!img || ZW.textures.get(id) !== t) return;
-      ZW.decoded.set(path, img);
       ZW.raster(t, img);
       // The picture shown lacks this sprite: the next frame draws again, at once.
       ZW.arrived++;
       ZW.wake();
     });
+  },
+
+  // The start-up waits (the loading screen is up): time to decode the first screen's files.
+  zw_prefetch_sprites__deps: ['$ZW'],
+  zw_prefetch_sprites: function () {
+    ZW.prefetchSprites();
   },
 
   zw_sprites_arrived__deps: ['$ZW'],
@@ -397,6 +439,7 @@ mergeInto(LibraryManager.library, {
   zw_interactive: function () {
     performance.mark('zw:interactive');
     ZW.interactiveNow();
+    ZW.rememberFirstScreen();
     if (Module['onInteractive']) Module['onInteractive']();
   },
 
