@@ -4,7 +4,9 @@
 //   import { serve } from './serve.mjs';  const s = await serve(root, 0);  s.url ... s.close()
 //
 // Files are sent gzip'd when the browser takes it (the wasm and the data pack shrink by
-// half or more) and never cached, so a rebuilt game is what a reload loads.
+// half or more). A reload asks again for every file and gets a short "not modified" for
+// those unchanged (ETag), so a rebuilt game is what a reload loads and nothing else is sent
+// twice.
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { networkInterfaces } from 'node:os';
@@ -31,9 +33,19 @@ export async function serve(root, port = 8080, host = '127.0.0.1') {
         path = join(path, 'index.html');
         st = await stat(path);
       }
+      const gzip = /\bgzip\b/.test(req.headers['accept-encoding'] || '');
+      const tag = `"${st.size.toString(36)}-${Math.round(st.mtimeMs).toString(36)}${gzip ? '-gz' : ''}"`;
+      const headers = {
+        'Content-Type': TYPES[extname(path)] || 'application/octet-stream', 'Cache-Control': 'no-cache',
+        'ETag': tag, 'Vary': 'Accept-Encoding',
+      };
+      if ((req.headers['if-none-match'] || '').split(/\s*,\s*/).includes(tag)) {
+        res.writeHead(304, headers);
+        res.end();
+        return;
+      }
       let body = await readFile(path);
-      const headers = { 'Content-Type': TYPES[extname(path)] || 'application/octet-stream', 'Cache-Control': 'no-cache' };
-      if (/\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
+      if (gzip) {
         let z = zipped.get(path);
         if (!z || z.mtime !== st.mtimeMs) {
           z = { mtime: st.mtimeMs, bytes: gzipSync(body, { level: 6 }) };
