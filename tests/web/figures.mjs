@@ -8,8 +8,10 @@
 //   _Peer                   desktop's process start to the same line, in a window (Xvfb)
 // BM_Web_MainScreenFrame    the mean work of a main-screen frame in the browser, and the
 //   _Peer                   desktop's BM_UiFrame_MainScreen (software renderer)
-// BM_Web_Download           what a phone downloads (raw and gzip'd), and the desktop's
-//   _Peer                   binary and data folder
+// BM_Web_*_DrawsPerSecond   canvas draws a second on the moving main screen and on a still one
+// BM_Web_Download           what a phone downloads (raw and gzip'd): what the first screen
+//   _Peer                   waits for, the sounds fetched later; the desktop's binary and
+//                           data folder
 import { spawn, execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -86,19 +88,44 @@ async function web() {
   }));
   const work = await page.evaluate(() => Module._zw_frame_work_ms());
   line('BM_Web_MainScreenFrame', work, 'ms', `mean of the last 120 frames; one animation frame every ${rate.toFixed(1)} ms`);
+  // Canvas draws and game frames a second: the main screen as it moves (its income tick,
+  // the tutorial's hand), then held still (the wall clock and the scaled time stopped).
+  const perSecond = () => page.evaluate(() => new Promise((resolve) => {
+    const f = ZW.stats.frames, t = ZW.stats.ticks;
+    setTimeout(() => resolve([(ZW.stats.frames - f) / 2, (ZW.stats.ticks - t) / 2]), 2000);
+  }));
+  const [moving, movingFrames] = await perSecond();
+  line('BM_Web_MainScreen_DrawsPerSecond', moving, '/s', `${movingFrames} game frames a second`);
+  await page.evaluate(() => { const t = Date.now(); Date.now = () => t; Module._zw_time_scale(0); });
+  await page.waitForTimeout(1000);
+  const [still, stillFrames] = await perSecond();
+  line('BM_Web_StillScreen_DrawsPerSecond', still, '/s', `${stillFrames} game frames a second`);
   await phone.close();
 }
 
+// Every file under dir, as [path relative to dir, bytes].
+function filesUnder(dir, prefix = '') {
+  return readdirSync(dir, { withFileTypes: true }).flatMap((e) => e.isDirectory()
+    ? filesUnder(join(dir, e.name), prefix + e.name + '/')
+    : [[prefix + e.name, readFileSync(join(dir, e.name))]]);
+}
+
 function sizes() {
-  let raw = 0, zipped = 0;
-  for (const name of readdirSync(SITE)) {
-    const bytes = readFileSync(join(SITE, name));
-    const z = gzipSync(bytes, { level: 6 }).length;
-    raw += bytes.length;
-    zipped += z;
-    line(`BM_Web_Download_${name.replace('index.', '')}`, bytes.length / 1024, 'KiB', `gzip'd ${(z / 1024).toFixed(1)} KiB`);
+  const groups = new Map();  // name -> {raw, zipped}
+  for (const [name, bytes] of filesUnder(SITE)) {
+    const group = name.startsWith('Audio/') ? 'sounds' : name.replace('index.', '');
+    const g = groups.get(group) || { raw: 0, zipped: 0 };
+    g.raw += bytes.length;
+    g.zipped += gzipSync(bytes, { level: 6 }).length;
+    groups.set(group, g);
   }
-  line('BM_Web_Download_All', raw / 1024, 'KiB', `gzip'd ${(zipped / 1024).toFixed(1)} KiB`);
+  let first = { raw: 0, zipped: 0 }, all = { raw: 0, zipped: 0 };
+  for (const [group, g] of groups) {
+    line(`BM_Web_Download_${group}`, g.raw / 1024, 'KiB', `gzip'd ${(g.zipped / 1024).toFixed(1)} KiB`);
+    for (const sum of group === 'sounds' ? [all] : [first, all]) { sum.raw += g.raw; sum.zipped += g.zipped; }
+  }
+  line('BM_Web_Download_FirstScreen', first.raw / 1024, 'KiB', `gzip'd ${(first.zipped / 1024).toFixed(1)} KiB (what the first screen waits for)`);
+  line('BM_Web_Download_All', all.raw / 1024, 'KiB', `gzip'd ${(all.zipped / 1024).toFixed(1)} KiB`);
   const bin = join(ROOT, 'build/release/zaridid');
   if (existsSync(bin)) {
     const stripped = join(mkdtempSync(join(tmpdir(), 'zaridid-fig-')), 'zaridid');

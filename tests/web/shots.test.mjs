@@ -1,23 +1,24 @@
 // The phone's pictures, for people to look at: with ZARIDID_UI_SHOTS naming a folder, each
 // language writes web-<lang>-<n>-<what>.png there (skipped otherwise):
 //   1 new-game     the main screen of a new game
-//   2 popup        the offer the game presents early in a session
+//   2 popup        the settings window, opened by a tap once the greetings are answered
 //   3 all-stages   a late game: every stage open, big numbers
 // Only cheap checks that each picture shows what it is meant to; no pixel is compared.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { Phone, SHOTS, widget, until, storage, storedRecords } from './phone.mjs';
+import { Phone, SHOTS, widget, tap, until, greet, storage, storedRecords } from './phone.mjs';
 
 let phone;
 before(async () => { if (SHOTS) phone = await Phone.open(); });
 after(async () => { if (phone) await phone.close(); });
 
-// A player some weeks in, made from a new game's own save: every stage open, every
-// manufacture owned in numbers.
+// A player some weeks in, made from a new game's own save: the guided first minutes over
+// (kCompleteStage of the tutorial), every stage open, every manufacture owned in numbers.
 function lateGame(text) {
   const save = JSON.parse(text);
   const planet = save.PlanetsSave.planets[0];
+  planet.TutorSave = { tutorialStage: 2600 };
   planet.currentLevel = 24;
   planet.MoneySoftStr = '912000000000000000';
   let amount = 487000000000000n;
@@ -55,7 +56,9 @@ for (const lang of ['en', 'ja', 'th']) {
     await page.waitForTimeout(500);
     await shot(page, 1, 'new-game');
 
-    await until(page, async () => (await widget(page, 'UI/EventOffer')).shown, 30000, 'the offer');
+    await greet(page);
+    assert.ok(await tap(page, 'UI/Game/TopPanel/Settings'));
+    await until(page, async () => (await widget(page, 'UI/Settings/Frame/Close')).interactable, 10000, 'the settings');
     await page.waitForTimeout(800);  // its show animation
     await shot(page, 2, 'popup');
 
