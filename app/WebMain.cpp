@@ -48,8 +48,8 @@ struct WebGame {
     std::unique_ptr<zaridid::GameRunner> run;
     double last = 0;
     bool interactiveReported = false;
-    size_t stepsMarked = 0;
-    int stillFrames = 0;  // start-up steps marked on the page's timeline so far
+    size_t stepsMarked = 0;  // start-up steps marked on the page's timeline so far
+    int stillFrames = 0;     // frames in a row that changed nothing on screen
     // The work of recent frames (the game's frame and the storage's look), for the figures.
     double workMs[120] = {};
     uint64_t frames = 0;

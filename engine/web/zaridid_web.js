@@ -108,7 +108,8 @@ mergeInto(LibraryManager.library, {
       if (l.timer) clearTimeout(l.timer);
       l.timer = 0;
       ZW.stats.ticks++;
-      if (l.step()) l.raf = requestAnimationFrame(ZW.tick);
+      // A hidden tab runs no frames, as before: its next animation frame comes when shown.
+      if (l.step() || document.hidden) l.raf = requestAnimationFrame(ZW.tick);
       else l.timer = setTimeout(ZW.wake, ZW.stillMs);
     },
     wake: function () {
