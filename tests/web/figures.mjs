@@ -19,8 +19,9 @@ import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { Phone, ROOT, SITE, widget, tap } from './phone.mjs';
 
-const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
-const line = (name, value, unit, note = '') => console.log(`${name.padEnd(44)} ${value.toFixed(1).padStart(10)} ${unit}${note ? '   ' + note : ''}`);
+const median = (xs) => [...xs].filter((x) => x !== undefined).sort((a, b) => a - b)[Math.floor(xs.filter((x) => x !== undefined).length / 2)];
+// A figure's line; one without a value (a build that does not mark it) is left out.
+const line = (name, value, unit, note = '') => value !== undefined && console.log(`${name.padEnd(44)} ${value.toFixed(1).padStart(10)} ${unit}${note ? '   ' + note : ''}`);
 
 // The phases of a start, in ms from navigation: the files' downloads (resource timing) and
 // the page's "zw:" marks (web/shell.html, engine/web, app/WebMain.cpp).
@@ -38,8 +39,10 @@ function phases(page) {
       const name = m.name.slice(3);
       if (m.name.startsWith('zw:') && m.startTime <= end && (!(name in out) || name === 'sprites decoded')) out[name] = m.startTime;
     }
-    out['sprites asked'] = ZW.stats.sprites;
-    out['sprite drawing ms'] = ZW.stats.rasterMs;
+    if (ZW.stats) {  // (a build from before these counters: left out)
+      out['sprites asked'] = ZW.stats.sprites;
+      out['sprite drawing ms'] = ZW.stats.rasterMs;
+    }
     return out;
   });
 }
@@ -52,6 +55,7 @@ function timelineLines(runs) {
     const xs = runs.map((r) => r[name]).filter((x) => x !== undefined);
     if (xs.length) line(`Web_Startup_${name.replace(/[^A-Za-z0-9]+/g, '_')}`, median(xs), 'ms', 'from navigation');
   }
+  if (runs[0]['sprites asked'] === undefined) return;
   line('Web_Startup_sprites_asked', median(runs.map((r) => r['sprites asked'])), '', 'before the first interactive frame');
   line('Web_Startup_sprite_drawing', median(runs.map((r) => r['sprite drawing ms'])), 'ms', 'main-thread time rasterising them');
 }
