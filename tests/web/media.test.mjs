@@ -18,7 +18,7 @@ function soundsFetched(page) {
     .map((e) => ({ file: new URL(e.name).pathname.slice(1), at: e.startTime })));
 }
 
-test('sounds are fetched after the first screen, play once loaded, and a missing one stays silent', async () => {
+test('the first screen waits for no sound and finds its sprites decoded; sounds play once loaded, a missing one stays silent', async () => {
   await phone.fresh();
   const missing = 'Audio/Sfx/manufacture_produce_btn_click.wav';
   await phone.context.route('**/' + missing, (route) => route.fulfill({ status: 404, body: 'not found' }));
@@ -26,6 +26,14 @@ test('sounds are fetched after the first screen, play once loaded, and a missing
   const interactiveAt = await page.evaluate(() => zarididInteractiveAt);
   const early = (await soundsFetched(page)).filter((s) => s.at < interactiveAt);
   assert.deepEqual(early, [], 'the first screen waits for no sound file');
+  // Every sprite file the first screen drew is one the build listed for decoding while the
+  // start-up waits.
+  const { asked, listed } = await page.evaluate(() => ({
+    asked: [...ZW.firstScreen].map((f) => f.replace(/^\/data\//, '').replace(/\.(svg|png)$/, '')),
+    listed: FS.readFile('/data/Sprites/first-screen.txt', { encoding: 'utf8' }).split('\n').filter(Boolean),
+  }));
+  assert.ok(asked.length > 0);
+  assert.deepEqual(asked.filter((f) => !listed.includes(f)), [], 'sprites of the first screen the build did not list');
 
   // The first taps start the audio; their click sounds are fetched and played.
   await greet(page);
