@@ -79,6 +79,7 @@ TutorialPanel& TutorialPanel::Build(GameObject& uiRoot) {
     GameObject& root = uiRoot.CreateChild("Tutorial");
     root.rect.Stretch();
     auto& panel = root.AddComponent<TutorialPanel>();
+    panel._overlayGroup = &root.AddComponent<CanvasGroup>();
 
     // The bubbles sit between the top panel and the tab bar.
     GameObject& area = root.CreateChild("Area");
@@ -467,6 +468,22 @@ void TutorialPanel::BlockTabs(std::initializer_list<const char*> tabs, bool bloc
         for (const char* t : tabs) bar->Block(t, blocked);
 }
 
+bool TutorialPanel::WindowAsideShown() const {
+    const UICore* ui = Core::UI();
+    if (!ui) return false;
+    const UIBase* aside[] = {ui->settings.Window(),        ui->settingsWindow.Window(),
+                             ui->saveTransfer.Window(),    ui->rateus.Window(),
+                             ui->gdpr.Window(),            ui->quit.Window(),
+                             ui->reset.Window(),           ui->instagramReward.Window(),
+                             ui->adsLoading.Window(),      ui->testPurchase.Window(),
+                             ui->adWindow.Window(),        ui->notEnoughHardMoney.Window(),
+                             ui->moneyBox.Window(),        ui->rewardedResourcesPopup.Window(),
+                             ui->firstInterstitialOfferPopup.Window(), ui->resourceExchangePopup.Window()};
+    for (const UIBase* w : aside)
+        if (w && w->Active()) return true;
+    return false;
+}
+
 void TutorialPanel::PointAtTab(const char* tab, Vec2 edge, HandDirection direction) {
     if (TabBar* bar = Tabs()) HandToPoint(bar->GetTabPoint(tab, edge, 4), direction, 0);
     SetHandActive(true, 0);
@@ -489,6 +506,13 @@ void TutorialPanel::Update(float dt) {
         for (int i = 0; i < kHands; ++i) SetHandActive(false, i);
         gameObject().SetActive(false);
         return;
+    }
+    // Over such a window the bubbles and hands step aside, and taps reach the window; the
+    // script runs on beneath and shows again when it closes.
+    if (engine::CanvasGroup* overlay = _overlayGroup.Get()) {
+        const bool aside = WindowAsideShown();
+        overlay->alpha = aside ? 0 : 1;
+        overlay->blocksRaycasts = !aside;
     }
     RunTimers();
     if (planet->TutorSave.IsTutorialComplite()) return;

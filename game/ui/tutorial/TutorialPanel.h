@@ -150,8 +150,12 @@ private:
     void ShowPhrase(int dialog, int phrase, std::function<void(int)> click = {},
                     DialogPositionPresets preset = DialogPositionPresets::Bot);
     void PointAtTab(const char* tab, engine::Vec2 edge, HandDirection direction);
+    // A window the script never points into is open over the game (the settings, consent,
+    // rating, quit, the ad stand-in, the welcome-back box...).
+    bool WindowAsideShown() const;
 
     std::vector<Hand> _handObjects;
+    engine::Handle<engine::CanvasGroup> _overlayGroup;
     engine::Handle<engine::CanvasGroup> _handGroup;
     engine::Handle<engine::GameObject> _canvasRect;
     std::vector<engine::Handle<UIDialog>> _dialogs;

@@ -131,6 +131,36 @@ TEST_F(TutorialPanelTest, ANewGameWaitsForTheFirstTapOnTheBot) {
     EXPECT_FALSE(T().WaitsForTap(2));
 }
 
+// Over a window it never points into, the guide steps aside: nothing of it covers the
+// window or takes its taps, and it comes back as it was when the window closes.
+TEST_F(TutorialPanelTest, TheBotAndItsHandStepAsideForTheSettingsWindow) {
+    StartGame();
+    UI::Click(Bubble(0).gameObject());
+    Frames(30);
+    ASSERT_TRUE(T().IsHandActive(0));
+    const engine::GameObject* hand = UI::Find("UI/Tutorial/Hands/Hand_0");
+    ASSERT_NE(hand, nullptr);
+    const auto alpha = [](const engine::GameObject& obj) { return engine::CanvasGroup::EffectiveAlpha(obj); };
+    EXPECT_GT(alpha(*hand), 0.0f);
+    EXPECT_GT(alpha(Bubble(2).gameObject()), 0.0f);
+
+    Core::UI()->settings.Window()->Show();
+    Frames(30);
+    EXPECT_EQ(alpha(*hand), 0.0f);
+    EXPECT_EQ(alpha(Bubble(2).gameObject()), 0.0f);
+    const engine::GameObject* hit = UI::HitAt(UI::Centre(Bubble(2).gameObject()));
+    const engine::GameObject* settings = &Core::UI()->settings.Window()->gameObject();
+    while (hit && hit != settings) hit = hit->Parent();
+    EXPECT_EQ(hit, settings) << "a tap on the bubble's place reaches the settings window";
+    EXPECT_EQ(Saved(), 100) << "the script waits on beneath";
+
+    Core::UI()->settings.Window()->Hide();
+    Frames(30);
+    EXPECT_GT(alpha(*hand), 0.0f);
+    EXPECT_GT(alpha(Bubble(2).gameObject()), 0.0f);
+    EXPECT_EQ(UI::HitAt(T().HandTarget(0))->Name(), "Produce");
+}
+
 TEST_F(TutorialPanelTest, ABubbleTypesOneCharacterAStepAndATapActsOnce) {
     StartGame();
     int taps = 0;
