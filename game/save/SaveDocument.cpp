@@ -1,12 +1,13 @@
 // SaveDocument.cpp — the file form of every object of the save.
 //
-// [SECTION] shared helpers
 // [SECTION] writing
 // [SECTION] reading
 // [SECTION] entry points
 #include "game/save/SaveDocument.h"
 
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <unordered_set>
 
@@ -19,43 +20,11 @@
 #include "game/config/JsonWrite.h"
 #include "game/config/MissionsData.h"
 #include "game/model/PlayerData.h"
+#include "game/save/SaveJson.h"
 
 namespace zaridid {
 
 namespace {
-
-// ---------------------------------------------------------------------------------------
-// [SECTION] shared helpers
-// ---------------------------------------------------------------------------------------
-
-// One pass over the raw text before the parser sees it: a NUL byte anywhere (a raw NUL is
-// never valid inside a JSON string either) and nesting past kMaxDepth reject the document
-// without building any of it.
-void ScanText(const std::string& text, const std::string& resource) {
-    int depth = 0;
-    bool inString = false, escaped = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '\0') throw ConfigError(resource, "", fmt::format("a NUL byte at offset {}", i));
-        if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > SaveDocument::kMaxDepth)
-                throw ConfigError(resource, "",
-                                  fmt::format("the document nests deeper than {}", SaveDocument::kMaxDepth));
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-}
 
 // ---------------------------------------------------------------------------------------
 // [SECTION] writing
@@ -369,32 +338,117 @@ void WritePlayer(W& w, PlayerData& p) {
 // [SECTION] reading
 // ---------------------------------------------------------------------------------------
 
+// The document is read from the save's own one-pass form (SaveJson); numbers, booleans and
+// the configuration's records (rewards, mission goals) go through the configuration's
+// readers, so that a value means in a save what it means everywhere else.
+using SaveJson::Member;
+using SaveJson::ToJson;
+using SaveJson::TypeName;
+using SaveJson::Value;
+
+template <class S>
+    requires std::is_arithmetic_v<S> || std::is_enum_v<S>
+void ReadValue(Value j, S& out, ReadContext& ctx) {
+    // The common case needs no rule: a boolean for a boolean, an integer in range for one.
+    if constexpr (std::is_same_v<S, bool>) {
+        if (j.kind() == SaveJson::Kind::Boolean) return void(out = j.Boolean());
+    } else if constexpr (std::is_same_v<S, int32_t> || std::is_same_v<S, int64_t>) {
+        if (j.kind() == SaveJson::Kind::Unsigned && j.Unsigned() <= uint64_t(std::numeric_limits<S>::max()))
+            return void(out = S(j.Unsigned()));
+        if (j.kind() == SaveJson::Kind::Integer && j.Integer() >= std::numeric_limits<S>::min())
+            return void(out = S(j.Integer()));
+    }
+    zaridid::ReadValue(SaveJson::ScalarJson(j), out, ctx);
+}
+
+void ReadValue(Value j, std::string& out, ReadContext& ctx) {
+    if (j.IsNull()) return;
+    if (!j.IsString()) ctx.Fail(std::string("expected a text, got ") + TypeName(j));
+    out.assign(j.Text());
+}
+
+template <JsonRecord T>
+void ReadValue(Value j, T& out, ReadContext& ctx) {
+    zaridid::ReadValue(ToJson(j), out, ctx);
+}
+
+template <class T>
+void ReadValue(Value j, std::vector<T>& out, ReadContext& ctx) {
+    if (j.IsNull()) return;
+    if (!j.IsList()) ctx.Fail(std::string("expected a list, got ") + TypeName(j));
+    out.clear();
+    out.resize(j.Size());
+    size_t i = 0;
+    for (Value item : j.Items()) {
+        auto scope = ctx.Index(i);
+        ReadValue(item, out[i++], ctx);
+    }
+}
+
+// One member of a saved object's file form: its name and how it is read into the object.
+template <class T>
+struct DocField {
+    using Reader = std::function<void(Value, T&, ReadContext&)>;
+
+    template <class M, class Owner>
+        requires std::is_base_of_v<Owner, T>
+    DocField(const char* n, M Owner::*member)
+        : name(n), read([member](Value j, T& obj, ReadContext& ctx) { ReadValue(j, obj.*member, ctx); }) {}
+    DocField(const char* n, Reader r) : name(n), read(std::move(r)) {}
+
+    std::string_view name;
+    Reader read;
+};
+
+// The members of a saved object, matched without regard to case like the configuration's.
+template <class T>
+struct DocFields {
+    DocFields(std::initializer_list<DocField<T>> f) : fields(f) {}
+
+    // Starts at `next`, where the member after the last one found is in a file this game
+    // wrote, and leaves `next` after the one it finds.
+    const DocField<T>* Find(std::string_view key, size_t& next) const {
+        for (size_t k = 0; k < fields.size(); ++k) {
+            size_t i = next + k < fields.size() ? next + k : next + k - fields.size();
+            if (fields[i].name.size() == key.size() && (fields[i].name == key || SameMemberName(fields[i].name, key))) {
+                next = i + 1;
+                return &fields[i];
+            }
+        }
+        return nullptr;
+    }
+
+    std::vector<DocField<T>> fields;
+};
+
 // Applies the members of `j` present in `table`, in document order (of two spellings of one
 // member the later wins); members the table lacks are ignored. Null reads as a missing
 // object.
 template <class T>
-void ReadObject(const Json& j, T& out, const FieldTable<T>& table, ReadContext& ctx) {
-    if (j.is_null()) return;
-    if (!j.is_object()) ctx.Fail(std::string("expected an object, got ") + JsonTypeName(j));
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        const Field<T>* field = table.Find(it.key());
+void ReadObject(Value j, T& out, const DocFields<T>& table, ReadContext& ctx) {
+    if (j.IsNull()) return;
+    if (!j.IsObject()) ctx.Fail(std::string("expected an object, got ") + TypeName(j));
+    size_t next = 0;
+    for (Member m : j.Members()) {
+        const DocField<T>* field = table.Find(m.key, next);
         if (!field) continue;
-        auto scope = ctx.Member(it.key());
-        field->read(it.value(), out, ctx);
+        auto scope = ctx.Member(m.key);
+        field->read(m.value, out, ctx);
     }
 }
 
 // A list of objects held by pointer (the hubs and missions keep their addresses). Null
 // reads as an empty list.
 template <class T, class ReadItem>
-void ReadPtrList(const Json& j, std::vector<std::unique_ptr<T>>& out, ReadContext& ctx, ReadItem readItem) {
+void ReadPtrList(Value j, std::vector<std::unique_ptr<T>>& out, ReadContext& ctx, ReadItem readItem) {
     out.clear();
-    if (j.is_null()) return;
-    if (!j.is_array()) ctx.Fail(std::string("expected a list, got ") + JsonTypeName(j));
-    out.reserve(j.size());
-    for (size_t i = 0; i < j.size(); ++i) {
-        auto scope = ctx.Index(i);
-        out.push_back(readItem(j[i], ctx));
+    if (j.IsNull()) return;
+    if (!j.IsList()) ctx.Fail(std::string("expected a list, got ") + TypeName(j));
+    out.reserve(j.Size());
+    size_t i = 0;
+    for (Value item : j.Items()) {
+        auto scope = ctx.Index(i++);
+        out.push_back(readItem(item, ctx));
     }
 }
 
@@ -406,8 +460,8 @@ void AfterReadNamed(T& obj, const std::string& text, const char* member, ReadCon
     obj.AfterRead();
 }
 
-const FieldTable<QfferQueueData>& QueueDataFields() {
-    static const FieldTable<QfferQueueData> t{
+const DocFields<QfferQueueData>& QueueDataFields() {
+    static const DocFields<QfferQueueData> t{
         {"IsVisible", &QfferQueueData::IsVisible},
         {"TimerId", &QfferQueueData::TimerId},
         {"TimeToEndShow", &QfferQueueData::TimeToEndShow},
@@ -417,26 +471,27 @@ const FieldTable<QfferQueueData>& QueueDataFields() {
     return t;
 }
 
-const FieldTable<OffersQueue>& OffersQueueFields() {
-    static const FieldTable<OffersQueue> t{
+const DocFields<OffersQueue>& OffersQueueFields() {
+    static const DocFields<OffersQueue> t{
         {"_data",
-         [](const Json& j, OffersQueue& q, ReadContext& ctx) {
+         [](Value j, OffersQueue& q, ReadContext& ctx) {
              q._data.clear();
-             if (j.is_null()) return;
-             if (!j.is_array()) ctx.Fail(std::string("expected a list, got ") + JsonTypeName(j));
-             q._data.resize(j.size());
-             for (size_t i = 0; i < j.size(); ++i) {
+             if (j.IsNull()) return;
+             if (!j.IsList()) ctx.Fail(std::string("expected a list, got ") + TypeName(j));
+             q._data.resize(j.Size());
+             size_t i = 0;
+             for (Value item : j.Items()) {
                  auto scope = ctx.Index(i);
-                 ReadObject(j[i], q._data[i], QueueDataFields(), ctx);
+                 ReadObject(item, q._data[i++], QueueDataFields(), ctx);
              }
          }},
     };
     return t;
 }
 
-const FieldTable<PlayerTimer>& TimerFields() {
+const DocFields<PlayerTimer>& TimerFields() {
     // IsFinished, SecondsLeft and TicksLeft are written for readers of the file only.
-    static const FieldTable<PlayerTimer> t{
+    static const DocFields<PlayerTimer> t{
         {"tId", &PlayerTimer::tId},
         {"tTargetSeconds", &PlayerTimer::tTargetSeconds},
         {"tSeconds", &PlayerTimer::tSeconds},
@@ -448,17 +503,17 @@ const FieldTable<PlayerTimer>& TimerFields() {
 }
 
 template <class T, class V>
-typename Field<T>::Reader Setter(void (T::*set)(V)) {
-    return [set](const Json& j, T& obj, ReadContext& ctx) {
+typename DocField<T>::Reader Setter(void (T::*set)(V)) {
+    return [set](Value j, T& obj, ReadContext& ctx) {
         std::decay_t<V> v{};
         ReadValue(j, v, ctx);
         (obj.*set)(v);
     };
 }
 
-const FieldTable<PlayerTimers>& TimersFields() {
+const DocFields<PlayerTimers>& TimersFields() {
     using P = PlayerTimers;
-    static const FieldTable<P> t{
+    static const DocFields<P> t{
         {"nextTimerId", &P::nextTimerId},
         {"lastIncomeTime", &P::lastIncomeTime},
         {"paidUpTo", &P::paidUpTo},
@@ -488,8 +543,8 @@ const FieldTable<PlayerTimers>& TimersFields() {
         {"carnageCooldownTimerId", &P::carnageCooldownTimerId},
         {"carnageDurationTimerId", &P::carnageDurationTimerId},
         {"timers",
-         [](const Json& j, P& timers, ReadContext& ctx) {
-             ReadPtrList(j, timers.timers, ctx, [](const Json& item, ReadContext& c) {
+         [](Value j, P& timers, ReadContext& ctx) {
+             ReadPtrList(j, timers.timers, ctx, [](Value item, ReadContext& c) {
                  auto timer = std::make_unique<PlayerTimer>();
                  ReadObject(item, *timer, TimerFields(), c);
                  return timer;
@@ -508,9 +563,9 @@ const FieldTable<PlayerTimers>& TimersFields() {
     return t;
 }
 
-const FieldTable<ManufactureSave>& ManufactureFields() {
+const DocFields<ManufactureSave>& ManufactureFields() {
     using M = ManufactureSave;
-    static const FieldTable<M> t{
+    static const DocFields<M> t{
         {"id", &M::id},
         {"valueStr", &M::valueStr},
         {"isAuto", &M::isAuto},
@@ -523,8 +578,8 @@ const FieldTable<ManufactureSave>& ManufactureFields() {
     return t;
 }
 
-void ReadManufactures(const Json& j, ManufactureList& list, ReadContext& ctx) {
-    ReadPtrList(j, list, ctx, [](const Json& item, ReadContext& c) {
+void ReadManufactures(Value j, ManufactureList& list, ReadContext& ctx) {
+    ReadPtrList(j, list, ctx, [](Value item, ReadContext& c) {
         auto m = std::make_unique<ManufactureSave>();
         ReadObject(item, *m, ManufactureFields(), c);
         AfterReadNamed(*m, m->valueStr, "valueStr", c);
@@ -532,9 +587,9 @@ void ReadManufactures(const Json& j, ManufactureList& list, ReadContext& ctx) {
     });
 }
 
-const FieldTable<StageResourceSave>& StageResourceFields() {
+const DocFields<StageResourceSave>& StageResourceFields() {
     using S = StageResourceSave;
-    static const FieldTable<S> t{
+    static const DocFields<S> t{
         {"id", &S::id},
         {"valueStr", &S::valueStr},
         {"currentGoalIndex", &S::currentGoalIndex},
@@ -543,8 +598,8 @@ const FieldTable<StageResourceSave>& StageResourceFields() {
     return t;
 }
 
-const FieldTable<CardSave>& CardFields() {
-    static const FieldTable<CardSave> t{
+const DocFields<CardSave>& CardFields() {
+    static const DocFields<CardSave> t{
         {"id", &CardSave::id},
         {"_value", &CardSave::_value},
         {"isNew", &CardSave::isNew},
@@ -554,8 +609,8 @@ const FieldTable<CardSave>& CardFields() {
     return t;
 }
 
-const FieldTable<RegionSave>& RegionFields() {
-    static const FieldTable<RegionSave> t{
+const DocFields<RegionSave>& RegionFields() {
+    static const DocFields<RegionSave> t{
         {"id", &RegionSave::id},
         {"value", &RegionSave::value},
         {"isFree", &RegionSave::isFree},
@@ -563,8 +618,8 @@ const FieldTable<RegionSave>& RegionFields() {
     return t;
 }
 
-const FieldTable<CardStoreItemSave>& CardStoreItemFields() {
-    static const FieldTable<CardStoreItemSave> t{
+const DocFields<CardStoreItemSave>& CardStoreItemFields() {
+    static const DocFields<CardStoreItemSave> t{
         {"id", &CardStoreItemSave::id},
         {"cardId", &CardStoreItemSave::cardId},
         {"count", &CardStoreItemSave::count},
@@ -573,13 +628,13 @@ const FieldTable<CardStoreItemSave>& CardStoreItemFields() {
     return t;
 }
 
-const FieldTable<TutorSave>& TutorFields() {
-    static const FieldTable<TutorSave> t{{"tutorialStage", &TutorSave::tutorialStage}};
+const DocFields<TutorSave>& TutorFields() {
+    static const DocFields<TutorSave> t{{"tutorialStage", &TutorSave::tutorialStage}};
     return t;
 }
 
-const FieldTable<DailyCounter>& DailyCounterFields() {
-    static const FieldTable<DailyCounter> t{
+const DocFields<DailyCounter>& DailyCounterFields() {
+    static const DocFields<DailyCounter> t{
         {"dateInTicks", &DailyCounter::dateInTicks},
         {"Count", &DailyCounter::Count},
     };
@@ -587,24 +642,25 @@ const FieldTable<DailyCounter>& DailyCounterFields() {
 }
 
 // The rewards of a list declared as IReward, each placed by its "$type".
-void ReadTaggedRewardList(const Json& j, RewardList& out, ReadContext& ctx) {
+void ReadTaggedRewardList(Value j, RewardList& out, ReadContext& ctx) {
     out.clear();
-    if (j.is_null()) return;
-    if (!j.is_array()) ctx.Fail(std::string("expected a list, got ") + JsonTypeName(j));
-    for (size_t i = 0; i < j.size(); ++i) {
-        auto scope = ctx.Index(i);
-        out.push_back(JsonKnownTypeConverter::ReadJson(j[i], ctx));
+    if (j.IsNull()) return;
+    if (!j.IsList()) ctx.Fail(std::string("expected a list, got ") + TypeName(j));
+    size_t i = 0;
+    for (Value item : j.Items()) {
+        auto scope = ctx.Index(i++);
+        out.push_back(JsonKnownTypeConverter::ReadJson(ToJson(item), ctx));
     }
 }
 
 template <class M>
-const FieldTable<M>& MissionFields() {
+const DocFields<M>& MissionFields() {
     // "missionId" and "rewards" went into the constructor; applying them again is harmless.
-    static const FieldTable<M> t{
+    static const DocFields<M> t{
         {"missionSaveId", &M::missionSaveId},
         {"missionId", &M::missionId},
         {"goalsData", &M::goalsData},
-        {"rewards", [](const Json& j, M& m, ReadContext& ctx) { ReadTaggedRewardList(j, m.rewards, ctx); }},
+        {"rewards", [](Value j, M& m, ReadContext& ctx) { ReadTaggedRewardList(j, m.rewards, ctx); }},
         {"valueStr", &M::valueStr},
         {"isCompleted", &M::isCompleted},
         {"regionId", &M::regionId},
@@ -613,19 +669,19 @@ const FieldTable<M>& MissionFields() {
 }
 
 template <class M>
-std::unique_ptr<M> ReadMission(const Json& j, ReadContext& ctx) {
-    if (!j.is_object()) ctx.Fail(std::string("expected an object, got ") + JsonTypeName(j));
+std::unique_ptr<M> ReadMission(Value j, ReadContext& ctx) {
+    if (!j.IsObject()) ctx.Fail(std::string("expected an object, got ") + TypeName(j));
     // The only constructor takes the mission id and the rewards (and no goals), so those two
     // are read first.
     int missionId = 0;
     RewardList rewards;
-    if (auto it = j.find("missionId"); it != j.end()) {
+    if (Value id = j.Find("missionId")) {
         auto scope = ctx.Member("missionId");
-        ReadValue(*it, missionId, ctx);
+        ReadValue(id, missionId, ctx);
     }
-    if (auto it = j.find("rewards"); it != j.end()) {
+    if (Value list = j.Find("rewards")) {
         auto scope = ctx.Member("rewards");
-        ReadTaggedRewardList(*it, rewards, ctx);
+        ReadTaggedRewardList(list, rewards, ctx);
     }
     auto m = std::make_unique<M>(missionId, std::vector<MissionGoalData>{}, std::move(rewards));
     ReadObject(j, *m, MissionFields<M>(), ctx);
@@ -634,26 +690,27 @@ std::unique_ptr<M> ReadMission(const Json& j, ReadContext& ctx) {
 }
 
 template <class List>
-void ReadMissionList(const Json& j, List& out, ReadContext& ctx) {
+void ReadMissionList(Value j, List& out, ReadContext& ctx) {
     using Ptr = typename List::value_type;
     using M = typename Ptr::element_type;
     out.clear();
-    if (j.is_null()) return;
-    if (!j.is_array()) ctx.Fail(std::string("expected a list, got ") + JsonTypeName(j));
-    for (size_t i = 0; i < j.size(); ++i) {
-        auto scope = ctx.Index(i);
-        out.push_back(Ptr(ReadMission<M>(j[i], ctx)));
+    if (j.IsNull()) return;
+    if (!j.IsList()) ctx.Fail(std::string("expected a list, got ") + TypeName(j));
+    size_t i = 0;
+    for (Value item : j.Items()) {
+        auto scope = ctx.Index(i++);
+        out.push_back(Ptr(ReadMission<M>(item, ctx)));
     }
 }
 
 template <class S>
-const FieldTable<S>& MissionsFields() {
-    static const FieldTable<S> t = [] {
-        FieldTable<S> f{
-            {"activeMissions", [](const Json& j, S& s, ReadContext& ctx) { ReadMissionList(j, s.activeMissions, ctx); }},
+const DocFields<S>& MissionsFields() {
+    static const DocFields<S> t = [] {
+        DocFields<S> f{
+            {"activeMissions", [](Value j, S& s, ReadContext& ctx) { ReadMissionList(j, s.activeMissions, ctx); }},
             {"currentMissionIndex", &S::currentMissionIndex},
             {"finishedMissions",
-             [](const Json& j, S& s, ReadContext& ctx) {
+             [](Value j, S& s, ReadContext& ctx) {
                  std::vector<int> ids;
                  ReadValue(j, ids, ctx);
                  s.finishedMissions = {ids.begin(), ids.end()};
@@ -664,15 +721,15 @@ const FieldTable<S>& MissionsFields() {
     return t;
 }
 
-const FieldTable<PlanetSave>& PlanetFields() {
+const DocFields<PlanetSave>& PlanetFields() {
     using P = PlanetSave;
-    static const FieldTable<P> t{
+    static const DocFields<P> t{
         {"planetId", &P::planetId},
         {"MoneySoftStr", &P::MoneySoftStr},
         {"MoneyExperienceStr", &P::MoneyExperienceStr},
         {"stageResources",
-         [](const Json& j, P& p, ReadContext& ctx) {
-             ReadPtrList(j, p.stageResources, ctx, [](const Json& item, ReadContext& c) {
+         [](Value j, P& p, ReadContext& ctx) {
+             ReadPtrList(j, p.stageResources, ctx, [](Value item, ReadContext& c) {
                  auto s = std::make_unique<StageResourceSave>();
                  ReadObject(item, *s, StageResourceFields(), c);
                  AfterReadNamed(*s, s->valueStr, "valueStr", c);
@@ -680,34 +737,34 @@ const FieldTable<PlanetSave>& PlanetFields() {
              });
          }},
         {"cards",
-         [](const Json& j, P& p, ReadContext& ctx) {
-             ReadPtrList(j, p.cards, ctx, [](const Json& item, ReadContext& c) {
+         [](Value j, P& p, ReadContext& ctx) {
+             ReadPtrList(j, p.cards, ctx, [](Value item, ReadContext& c) {
                  auto card = std::make_unique<CardSave>();
                  ReadObject(item, *card, CardFields(), c);
                  return card;
              });
          }},
         {"regions",
-         [](const Json& j, P& p, ReadContext& ctx) {
-             ReadPtrList(j, p.regions, ctx, [](const Json& item, ReadContext& c) {
+         [](Value j, P& p, ReadContext& ctx) {
+             ReadPtrList(j, p.regions, ctx, [](Value item, ReadContext& c) {
                  auto r = std::make_unique<RegionSave>();
                  ReadObject(item, *r, RegionFields(), c);
                  return r;
              });
          }},
         {"cardStoreItems",
-         [](const Json& j, P& p, ReadContext& ctx) {
-             ReadPtrList(j, p.cardStoreItems, ctx, [](const Json& item, ReadContext& c) {
+         [](Value j, P& p, ReadContext& ctx) {
+             ReadPtrList(j, p.cardStoreItems, ctx, [](Value item, ReadContext& c) {
                  auto s = std::make_unique<CardStoreItemSave>();
                  ReadObject(item, *s, CardStoreItemFields(), c);
                  return s;
              });
          }},
-        {"TutorSave", [](const Json& j, P& p, ReadContext& ctx) { ReadObject(j, p.TutorSave, TutorFields(), ctx); }},
+        {"TutorSave", [](Value j, P& p, ReadContext& ctx) { ReadObject(j, p.TutorSave, TutorFields(), ctx); }},
         {"currentLevel", &P::currentLevel},
         {"currentSoftPerSecond", &P::currentSoftPerSecond},
         {"pushNotificationCount",
-         [](const Json& j, P& p, ReadContext& ctx) {
+         [](Value j, P& p, ReadContext& ctx) {
              ReadObject(j, p.pushNotificationCount, DailyCounterFields(), ctx);
          }},
         {"lastFreeChestTakenTicks", &P::lastFreeChestTakenTicks},
@@ -717,23 +774,23 @@ const FieldTable<PlanetSave>& PlanetFields() {
         {"numberOfInterstitialsShown", &P::numberOfInterstitialsShown},
         {"cardOfferTimerStartSec", &P::cardOfferTimerStartSec},
         {"missions",
-         [](const Json& j, P& p, ReadContext& ctx) {
+         [](Value j, P& p, ReadContext& ctx) {
              ReadObject(j, p.missions, MissionsFields<MissionsSave>(), ctx);
          }},
         // Written under the planet by older versions; the migration moves it to the player.
-        {"manufactures", [](const Json& j, P& p, ReadContext& ctx) { ReadManufactures(j, *p.manufactures, ctx); }},
+        {"manufactures", [](Value j, P& p, ReadContext& ctx) { ReadManufactures(j, *p.manufactures, ctx); }},
     };
     return t;
 }
 
-std::unique_ptr<PlanetSave> ReadPlanet(const Json& j, ReadContext& ctx) {
-    if (!j.is_object()) ctx.Fail(std::string("expected a planet, got ") + JsonTypeName(j));
+std::unique_ptr<PlanetSave> ReadPlanet(Value j, ReadContext& ctx) {
+    if (!j.IsObject()) ctx.Fail(std::string("expected a planet, got ") + TypeName(j));
     auto p = std::make_unique<PlanetSave>(0);
     ReadObject(j, *p, PlanetFields(), ctx);
     // Both amounts are required: a planet without them is not a planet of this game.
     for (const char* key : {"MoneySoftStr", "MoneyExperienceStr"}) {
-        auto it = j.find(key);
-        if (it == j.end() || it->is_null()) ctx.FailAt(key, "Required property not found");
+        Value amount = j.Find(key);
+        if (!amount || amount.IsNull()) ctx.FailAt(key, "Required property not found");
     }
     ctx.ParseAmount(p->MoneySoftStr, "MoneySoftStr");
     ctx.ParseAmount(p->MoneyExperienceStr, "MoneyExperienceStr");
@@ -741,42 +798,42 @@ std::unique_ptr<PlanetSave> ReadPlanet(const Json& j, ReadContext& ctx) {
     return p;
 }
 
-const FieldTable<zaridid::PlanetsSave>& PlanetsFields() {
+const DocFields<zaridid::PlanetsSave>& PlanetsFields() {
     using P = zaridid::PlanetsSave;
-    static const FieldTable<P> t{
-        {"planets", [](const Json& j, P& p, ReadContext& ctx) { ReadPtrList(j, p.planets, ctx, ReadPlanet); }},
+    static const DocFields<P> t{
+        {"planets", [](Value j, P& p, ReadContext& ctx) { ReadPtrList(j, p.planets, ctx, ReadPlanet); }},
         {"currentPlanetId", &P::currentPlanetId},
     };
     return t;
 }
 
-const FieldTable<PlayerData>& PlayerFields() {
+const DocFields<PlayerData>& PlayerFields() {
     using P = PlayerData;
     // "Initialized" is written for readers of the file and never read back.
-    static const FieldTable<P> t{
+    static const DocFields<P> t{
         {"MoneyHardStr", &P::MoneyHardStr},
         {"OffersQueue",
-         [](const Json& j, P& p, ReadContext& ctx) { ReadObject(j, p.OffersQueue, OffersQueueFields(), ctx); }},
-        {"Timers", [](const Json& j, P& p, ReadContext& ctx) { ReadObject(j, p.Timers, TimersFields(), ctx); }},
+         [](Value j, P& p, ReadContext& ctx) { ReadObject(j, p.OffersQueue, OffersQueueFields(), ctx); }},
+        {"Timers", [](Value j, P& p, ReadContext& ctx) { ReadObject(j, p.Timers, TimersFields(), ctx); }},
         {"PlanetsSave",
-         [](const Json& j, P& p, ReadContext& ctx) { ReadObject(j, p.PlanetsSave, PlanetsFields(), ctx); }},
+         [](Value j, P& p, ReadContext& ctx) { ReadObject(j, p.PlanetsSave, PlanetsFields(), ctx); }},
         {"PlayerInventory",
-         [](const Json& j, P& p, ReadContext& ctx) {
-             static const FieldTable<zaridid::PlayerInventory> t{
+         [](Value j, P& p, ReadContext& ctx) {
+             static const DocFields<zaridid::PlayerInventory> t{
                  {"_consumables", &zaridid::PlayerInventory::_consumables}};
              ReadObject(j, p.PlayerInventory, t, ctx);
          }},
         {"ManufacturesSave",
-         [](const Json& j, P& p, ReadContext& ctx) {
-             static const FieldTable<zaridid::ManufacturesSave> t{
-                 {"manufactures", [](const Json& list, zaridid::ManufacturesSave& m, ReadContext& c) {
+         [](Value j, P& p, ReadContext& ctx) {
+             static const DocFields<zaridid::ManufacturesSave> t{
+                 {"manufactures", [](Value list, zaridid::ManufacturesSave& m, ReadContext& c) {
                       ReadManufactures(list, *m.manufactures, c);
                   }}};
              ReadObject(j, p.ManufacturesSave, t, ctx);
          }},
         {"PlayerConfig",
-         [](const Json& j, P& p, ReadContext& ctx) {
-             static const FieldTable<zaridid::PlayerConfig> c{
+         [](Value j, P& p, ReadContext& ctx) {
+             static const DocFields<zaridid::PlayerConfig> c{
                  {"DoubleIncome", &zaridid::PlayerConfig::DoubleIncome},
                  {"GrantedReceipts", &zaridid::PlayerConfig::GrantedReceipts}};
              ReadObject(j, p.PlayerConfig, c, ctx);
@@ -824,31 +881,20 @@ std::string SaveDocument::WriteTaggedRewards(const RewardList& rewards) {
 }
 
 RewardList SaveDocument::ReadTaggedRewards(const std::string& text, const std::string& resource) {
-    ScanText(text, resource);
-    Json doc;
-    try {
-        doc = Json::parse(text);
-    } catch (const Json::exception& e) {
-        throw ConfigError(resource, "", std::string("malformed JSON: ") + e.what());
-    }
+    const SaveJson::Document doc(text, resource, kMaxDepth);
     ReadContext ctx(resource, true);
     RewardList out;
-    ReadTaggedRewardList(doc, out, ctx);
+    ReadTaggedRewardList(doc.Root(), out, ctx);
     return out;
 }
 
 void SaveDocument::Read(const std::string& text, PlayerData& out, const std::string& resource) {
     if (text.size() > kMaxBytes) throw ConfigError(resource, "", fmt::format("{} bytes is too large", text.size()));
-    ScanText(text, resource);
-    Json doc;
-    try {
-        doc = Json::parse(text);
-    } catch (const Json::exception& e) {
-        throw ConfigError(resource, "", std::string("malformed JSON: ") + e.what());
-    }
+    const SaveJson::Document doc(text, resource, kMaxDepth);
+    const SaveJson::Value root = doc.Root();
     ReadContext ctx(resource, true);
-    if (!doc.is_object()) ctx.Fail(std::string("expected a JSON object, got ") + JsonTypeName(doc));
-    ReadObject(doc, out, PlayerFields(), ctx);
+    if (!root.IsObject()) ctx.Fail(std::string("expected a JSON object, got ") + TypeName(root));
+    ReadObject(root, out, PlayerFields(), ctx);
     CheckPlanets(out, ctx);
     if (!out.MoneyHardStr.empty()) ctx.ParseAmount(out.MoneyHardStr, "MoneyHardStr");
     out.AfterRead();
