@@ -331,6 +331,11 @@ void BM_Save_LateGameDocumentReadOnly(benchmark::State& state) {
     }
     allocations.Report(state);
     state.counters["bytes"] = double(text.size());
+    // What was measured must be the whole save: handed to the player, it writes the same bytes.
+    PlayerData loaded(&Core::Player()->Context());
+    SaveDocument::Read(text, loaded);
+    Core::Player()->CopyPlayerFrom(loaded);
+    if (SaveDocument::Write(*Core::Player()) != text) state.SkipWithError("the read save does not write the same bytes");
 }
 BENCHMARK(BM_Save_LateGameDocumentReadOnly)->Unit(benchmark::kMicrosecond);
 

@@ -384,6 +384,12 @@ TEST_F(DocumentTest, TheWrittenTextIsWhatTheJsonLibraryWritesOfIt) {
     EXPECT_EQ(Json::parse(text).dump(-1, ' ', false, Json::error_handler_t::replace), text);
     const std::string rewards = SaveDocument::WriteTaggedRewards(EveryRewardClass());
     EXPECT_EQ(Json::parse(rewards).dump(), rewards);
+
+    // Escapes, replacement characters and every reward class read back into the same bytes.
+    FreshPlayer();
+    saver().LoadLocal();
+    ASSERT_TRUE(folder().Named("save.broken-").empty());
+    EXPECT_EQ(SaveAndRead(), text);
 }
 
 }  // namespace
