@@ -349,7 +349,8 @@ using SaveJson::Value;
 template <class S>
     requires std::is_arithmetic_v<S> || std::is_enum_v<S>
 void ReadValue(Value j, S& out, ReadContext& ctx) {
-    // The common case needs no rule: a boolean for a boolean, an integer in range for one.
+    // The common case needs no rule: a boolean for a boolean, an integer in range for one
+    // (a signed number is never above zero).
     if constexpr (std::is_same_v<S, bool>) {
         if (j.kind() == SaveJson::Kind::Boolean) return void(out = j.Boolean());
     } else if constexpr (std::is_same_v<S, int32_t> || std::is_same_v<S, int64_t>) {
@@ -406,7 +407,8 @@ struct DocFields {
     DocFields(std::initializer_list<DocField<T>> f) : fields(f) {}
 
     // Starts at `next`, where the member after the last one found is in a file this game
-    // wrote, and leaves `next` after the one it finds.
+    // wrote, and leaves `next` after the one it finds. No two members of a table share a
+    // name in any case, so where the search starts changes nothing but its length.
     const DocField<T>* Find(std::string_view key, size_t& next) const {
         for (size_t k = 0; k < fields.size(); ++k) {
             size_t i = next + k < fields.size() ? next + k : next + k - fields.size();

@@ -6,9 +6,10 @@
 //
 // Every object is written with its keys in the order the save format fixes, amounts as the
 // decimal text of their mirrors, and the mission rewards with a first "$type" key
-// ("Zaridid.Reward, Zaridid" and the like). Reading applies the keys present in document
-// order on freshly constructed objects, ignores keys it does not know, and runs every
-// object's after-read step; it neither migrates, repairs nor initialises (that is the
+// ("Zaridid.Reward, Zaridid" and the like). Reading (from SaveJson's one-pass form, no tree
+// of the JSON library) applies the keys present in document order on freshly constructed
+// objects (a key given twice: its last value at its first place), ignores keys it does not
+// know, and runs every object's after-read step; it neither migrates, repairs nor initialises (that is the
 // loader's job). The text comes from disk and is untrusted: NUL bytes, nesting deeper than
 // any save, malformed JSON, a value of the wrong JSON type, an amount that is not a decimal
 // integer, a missing planet amount, an unknown "$type", two planets with one id or a

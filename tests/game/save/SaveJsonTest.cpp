@@ -100,6 +100,7 @@ TEST(SaveJsonTest, ANulByteOrTooDeepANestingIsTheErrorWhereverTheTextBreaks) {
              {"{\"a\":tru,\"b\":" + nested(deepest + 1) + "}", "the document nests deeper than"},
              {"{\"a\":tru}" + nul, "a NUL byte at offset 9"},
              {"[\"a" + nul + "b\"]", "a NUL byte at offset 3"},
+             {"[1]" + nul + "]", "a NUL byte at offset 3"},  // the library stops at a NUL
              {"[1,,2]" + nested(deepest + 1) + nul, "the document nests deeper than"},
              {"[1,,2]" + nul + nested(deepest + 1), "a NUL byte at offset 6"},
              {"[1,,2]", "malformed JSON"},
