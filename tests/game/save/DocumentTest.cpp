@@ -385,11 +385,16 @@ TEST_F(DocumentTest, TheWrittenTextIsWhatTheJsonLibraryWritesOfIt) {
     const std::string rewards = SaveDocument::WriteTaggedRewards(EveryRewardClass());
     EXPECT_EQ(Json::parse(rewards).dump(), rewards);
 
-    // Escapes, replacement characters and every reward class read back into the same bytes.
+    // Escapes, replacement characters and every reward class read back into the same bytes
+    // (after the first load, which binds the mission to its region).
+    FreshPlayer();
+    saver().LoadLocal();
+    const std::string loaded = SaveAndRead();
     FreshPlayer();
     saver().LoadLocal();
     ASSERT_TRUE(folder().Named("save.broken-").empty());
-    EXPECT_EQ(SaveAndRead(), text);
+    EXPECT_EQ(SaveAndRead(), loaded);
+    EXPECT_NE(loaded.find(R"("Uid":"quote\" back\\slash")"), std::string::npos);
 }
 
 }  // namespace
