@@ -73,17 +73,17 @@ public:
     // interruptions, full disks, I/O errors and refused permissions, or to record what a save
     // does. Empty ones are the system's; a hook sets errno as the call would.
     struct SystemCalls {
-        std::function<ssize_t(int fd, const char* bytes, size_t count)> write;
-        std::function<int(int fd)> fsync;
-        std::function<int(const char* path, struct ::stat* st)> stat;
-        std::function<int(const char* path, int flags)> open;
-        std::function<ssize_t(int fd, char* bytes, size_t count)> read;
-        std::function<int(const char* path, int flags, mode_t mode)> openWrite;
-        std::function<int(int fd, off_t size)> truncate;
-        std::function<int(const char* from, const char* to)> rename;
-        std::function<int(const char* from, const char* to)> link;
-        std::function<int(const char* path)> unlink;
-        std::function<int(const char* path, mode_t mode)> mkdir;
+        std::function<ssize_t(int fd, const char* bytes, size_t count)> write{};
+        std::function<int(int fd)> fsync{};
+        std::function<int(const char* path, struct ::stat* st)> stat{};
+        std::function<int(const char* path, int flags)> open{};
+        std::function<ssize_t(int fd, char* bytes, size_t count)> read{};
+        std::function<int(const char* path, int flags, mode_t mode)> openWrite{};
+        std::function<int(int fd, off_t size)> truncate{};
+        std::function<int(const char* from, const char* to)> rename{};
+        std::function<int(const char* from, const char* to)> link{};
+        std::function<int(const char* path)> unlink{};
+        std::function<int(const char* path, mode_t mode)> mkdir{};
     };
     static void SetSystemCallsForTests(SystemCalls calls);
 };

@@ -141,8 +141,9 @@ TEST_F(SaveFilesTest, ATempFileThatIsAlsoAnotherFileIsNeverWrittenThrough) {
         ASSERT_TRUE(saver().SaveLocal());
         EXPECT_NE(Get("save").find("\"MoneyHardStr\":\"3\""), std::string::npos);
         EXPECT_EQ(Get("save.backup"), before_);
-        if (std::string(c.alsoNamed) == "save.backup")
+        if (std::string(c.alsoNamed) == "save.backup") {
             EXPECT_EQ(Get("save.temp"), other) << "the old backup is now the retired copy, unchanged";
+        }
         EXPECT_EQ(Links("save"), 1u);
         EXPECT_EQ(Links("save.backup"), 1u);
     }
