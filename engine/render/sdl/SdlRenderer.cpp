@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <cstring>
 #include <mutex>
 #include <numbers>
 
@@ -80,6 +81,15 @@ bool IsOpaque(const SDL_Surface* s) {
     return true;
 }
 
+// SDL's software renderer truncates a destination to whole pixels.
+compose::IntRect Truncated(const SDL_FRect& r) {
+    const int x = int(r.x), y = int(r.y);
+    return {x, y, x + int(r.w), y + int(r.h)};
+}
+
+uint32_t PackColor(Color c) { return compose::Argb(c); }
+Color UnpackColor(uint32_t v) { return {uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v), uint8_t(v >> 24)}; }
+
 std::string BlockKey(const TextBlock& block) {
     std::string key = std::to_string(block.width) + 'x' + std::to_string(block.height);
     for (const auto& p : block.pieces) {
@@ -125,6 +135,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface)
     : renderer_(renderer), surface_(ownedSurface), software_(IsSoftware(renderer)) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    ApplyClip();
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -150,6 +161,14 @@ void SdlRenderer::BeginFrame(Color clear) {
     ++frame_;
     clips_.clear();
     ApplyClip();
+    if (Compositing()) {
+        ops_.clear();
+        sources_.clear();
+        drawnOps_ = 0;
+        inFrame_ = true;
+        clear_ = clear;
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_);
 }
@@ -162,6 +181,8 @@ void SdlRenderer::EndFrame() {
         clips_.clear();
         ApplyClip();
     }
+    // Drawn before the caches are trimmed: the frame's textures stay until then.
+    if (Compositing()) FinishFrame();
     TrimTextCache();
     TrimStretchCache();
     // The software renderer batches; flushing makes the offscreen surface hold the frame.
@@ -170,6 +191,16 @@ void SdlRenderer::EndFrame() {
 
 void SdlRenderer::FillRect(const Rect& r, Color c) {
     if (clipEmpty_ || r.w <= 0 || r.h <= 0) return;
+    if (Compositing()) {
+        // As SDL fills: truncated, at least a pixel each way.
+        const int x = int(r.x), y = int(r.y);
+        Op op;
+        op.kind = Op::Fill;
+        op.rect = r;
+        op.color = PackColor(c);
+        op.box = compose::IntRect{x, y, x + std::max(int(r.w), 1), y + std::max(int(r.h), 1)}.Intersect(clipRect_);
+        return Record(op, {});
+    }
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_FRect rect{r.x, r.y, r.w, r.h};
     SDL_RenderFillRectF(renderer_, &rect);
@@ -179,7 +210,22 @@ void SdlRenderer::FillRoundedRect(const Rect& r, float radius, Color c) {
     if (clipEmpty_ || r.w <= 0 || r.h <= 0) return;
     radius = std::min({radius, r.w * 0.5f, r.h * 0.5f});
     if (radius < 0.5f) return FillRect(r, c);
+    if (Compositing()) {
+        Op op;
+        op.kind = Op::Rounded;
+        op.rect = r;
+        op.radius = radius;
+        op.color = PackColor(c);
+        // The outline's points lie within the rectangle; a pixel more on each side.
+        op.box = compose::IntRect{int(std::floor(r.x)) - 1, int(std::floor(r.y)) - 1, int(std::ceil(r.Right())) + 1,
+                                  int(std::ceil(r.Bottom())) + 1}
+                     .Intersect(clipRect_);
+        return Record(op, {});
+    }
+    SdlRoundedRect(r, radius, c);
+}
 
+void SdlRenderer::SdlRoundedRect(const Rect& r, float radius, Color c) {
     // One convex outline drawn as a fan from the centre: four quarter arcs joined by the edges.
     const int steps = std::clamp(int(std::ceil(radius * 0.75f)), 2, 32);
     // Reused between calls: panels are drawn every frame and the sizes hardly change.
@@ -212,7 +258,20 @@ void SdlRenderer::FillRoundedRect(const Rect& r, float radius, Color c) {
 }
 
 SDL_Texture* SdlRenderer::MakeTexture(SDL_Surface* surface) {
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_Texture* texture = nullptr;
+    if (Compositing()) {
+        // Streaming, so that our loops can read its pixels (the software renderer keeps them
+        // in memory); the same pixels SDL_CreateTextureFromSurface would hold.
+        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, surface->w,
+                                    surface->h);
+        if (texture && (surface->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+                        SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0)) {
+            SDL_DestroyTexture(texture);
+            texture = nullptr;
+        }
+    } else {
+        texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    }
     if (!texture) {
         Log::Error("render: cannot create a {}x{} texture: {}", surface->w, surface->h, SDL_GetError());
         return nullptr;
@@ -245,8 +304,9 @@ TextureId SdlRenderer::LoadSprite(std::string_view resourcePath, int w, int h) {
         return 0;
     }
     TextureId id = nextId_++;
-    sprites_[id] = Sprite{texture, surface->w, surface->h, IsOpaque(surface)};
+    Sprite& sprite = sprites_[id] = Sprite{texture, surface->w, surface->h, IsOpaque(surface), {}};
     SDL_FreeSurface(surface);
+    if (Compositing()) ReadPixels(texture, sprite.pixels, true);
     spriteIds_.emplace(std::move(key), id);
     return id;
 }
@@ -260,6 +320,7 @@ bool SdlRenderer::Rasterise(TextureId id, TextRun& run) {
     run.h = surface->h;
     SDL_FreeSurface(surface);
     if (!run.texture) return false;
+    if (Compositing()) ReadPixels(run.texture, run.pixels, true);
     textBytes_ += size_t(run.w) * size_t(run.h) * 4;
     run.lru = textLru_.insert(textLru_.begin(), id);
     run.lastFrame = frame_;
@@ -319,6 +380,7 @@ void SdlRenderer::TrimTextCache() {
         if (run.lastFrame == frame_) break;
         SDL_DestroyTexture(run.texture);
         run.texture = nullptr;
+        run.pixels = {};
         textBytes_ -= size_t(run.w) * size_t(run.h) * 4;
         textLru_.pop_back();
     }
@@ -344,9 +406,15 @@ void SdlRenderer::DrawTexture(TextureId tex, const Rect& src, const Rect& dst, C
         if (!kept_) return;
         SDL_Rect source{int(std::lround(src.x)), int(std::lround(src.y)), int(std::lround(src.w)), int(std::lround(src.h))};
         SDL_FRect target{dst.x, dst.y, dst.w, dst.h};
+        if (Compositing())
+            return RecordTexture(kept_, &keptPixels_, 3, keptVersion_, true, Color{},
+                                 (src.w > 0 && src.h > 0) ? &source : nullptr, target);
         SDL_RenderCopyF(renderer_, kept_, (src.w > 0 && src.h > 0) ? &source : nullptr, &target);
         return;
     }
+    const Pixels* pixels = nullptr;
+    uint8_t kind = 0;
+    bool blendNone = false;
     if (auto sprite = sprites_.find(tex); sprite != sprites_.end()) {
         texture = sprite->second.texture;
         if (software_ && texture) {
@@ -364,13 +432,21 @@ void SdlRenderer::DrawTexture(TextureId tex, const Rect& src, const Rect& dst, C
             if (w > 0 && h > 0 && (key.tint != 0xffffffffu || w != key.sw || h != key.sh)) {
                 if (SDL_Texture* piece = StretchedPiece(key, sprite->second, tint)) {
                     SDL_FRect target{dst.x, dst.y, float(w), float(h)};
+                    if (Compositing()) {
+                        const Stretched& kept = stretched_.at(key);
+                        return RecordTexture(piece, &kept.pixels, 2, tex, sprite->second.opaque && tint.a == 255,
+                                             Color{}, nullptr, target);
+                    }
                     SDL_RenderCopyF(renderer_, piece, nullptr, &target);
                     return;
                 }
             }
         }
         // A full-screen background blended costs several times its copy.
-        SDL_SetTextureBlendMode(texture, sprite->second.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        blendNone = sprite->second.opaque && tint.a == 255;
+        pixels = &sprite->second.pixels;
+        kind = 0;
+        if (!Compositing()) SDL_SetTextureBlendMode(texture, blendNone ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     } else if (auto text = texts_.find(tex); text != texts_.end()) {
         TextRun& run = text->second;
         // An evicted run whose id was kept is drawn again from its text.
@@ -379,8 +455,15 @@ void SdlRenderer::DrawTexture(TextureId tex, const Rect& src, const Rect& dst, C
         else
             Rasterise(tex, run);
         texture = run.texture;
+        pixels = &run.pixels;
+        kind = 1;
     }
     if (!texture) return;
+    if (Compositing()) {
+        SDL_Rect part{int(std::lround(src.x)), int(std::lround(src.y)), int(std::lround(src.w)), int(std::lround(src.h))};
+        return RecordTexture(texture, pixels, kind, tex, blendNone, tint, (src.w > 0 && src.h > 0) ? &part : nullptr,
+                             SDL_FRect{dst.x, dst.y, dst.w, dst.h});
+    }
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
     SDL_Rect source{int(std::lround(src.x)), int(std::lround(src.y)), int(std::lround(src.w)), int(std::lround(src.h))};
@@ -423,7 +506,28 @@ SDL_Texture* SdlRenderer::StretchedPiece(const StretchKey& key, const Sprite& sp
     SDL_SetTextureAlphaMod(sprite.texture, tint.a);
     const SDL_Rect source{key.sx, key.sy, key.sw, key.sh};
     SDL_RenderCopy(renderer_, sprite.texture, &source, nullptr);
-    SDL_SetRenderTarget(renderer_, previous);
+    if (Compositing()) {
+        // Our loops read the piece: its pixels move to a streaming texture.
+        SDL_Texture* readable =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, key.dw, key.dh);
+        void* pixels = nullptr;
+        int pitch = 0;
+        bool ok = readable && SDL_LockTexture(readable, nullptr, &pixels, &pitch) == 0;
+        if (ok) {
+            ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+            SDL_UnlockTexture(readable);
+        }
+        SDL_SetRenderTarget(renderer_, previous);
+        SDL_DestroyTexture(made);
+        if (!ok) {
+            if (readable) SDL_DestroyTexture(readable);
+            return nullptr;
+        }
+        made = readable;
+        ReadPixels(made, piece.pixels, true);
+    } else {
+        SDL_SetRenderTarget(renderer_, previous);
+    }
     ApplyClip();
     SDL_SetTextureBlendMode(made, sprite.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     piece.texture = made;
@@ -482,8 +586,10 @@ void SdlRenderer::PopClip() {
 
 void SdlRenderer::ApplyClip() {
     clipEmpty_ = false;
+    const bool sdl = !Compositing();
+    clipRect_ = {0, 0, surface_ ? surface_->w : 0, surface_ ? surface_->h : 0};
     if (clips_.empty()) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        if (sdl) SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
     // Pixels whose centres lie inside the rectangle are kept.
@@ -493,11 +599,14 @@ void SdlRenderer::ApplyClip() {
     // Some SDL backends read an empty clip rectangle as "no clipping", so nothing is drawn instead.
     clipEmpty_ = r <= l || b <= t;
     if (clipEmpty_) return;
+    clipRect_ = clipRect_.Intersect({l, t, r, b});
+    if (!sdl) return;
     SDL_Rect rect{l, t, r - l, b - t};
     SDL_RenderSetClipRect(renderer_, &rect);
 }
 
 bool SdlRenderer::SavePng(const std::string& path) {
+    if (Compositing()) DrawPending();
     SDL_RenderFlush(renderer_);
     InitImageOnce();
     SDL_Surface* shot = surface_;
@@ -536,6 +645,16 @@ TextureId SdlRenderer::KeepFrame() {
         keptH_ = h;
         if (!keptId_) keptId_ = nextId_++;
     }
+    if (Compositing()) {
+        DrawPending();
+        if (!ReadPixels(kept_, keptPixels_, false)) return 0;
+        const size_t bytes = size_t(w) * 4;
+        for (int y = 0; y < h; ++y)
+            std::memcpy(const_cast<uint32_t*>(keptPixels_.pixels) + ptrdiff_t(y) * keptPixels_.pitch,
+                        static_cast<const Uint8*>(surface_->pixels) + ptrdiff_t(y) * surface_->pitch, bytes);
+        ++keptVersion_;  // the frames drawn from the old picture differ from those of the new
+        return keptId_;
+    }
     SDL_RenderFlush(renderer_);
     void* pixels = nullptr;
     int pitch = 0;
@@ -552,6 +671,12 @@ TextureId SdlRenderer::KeepFrame() {
 }
 
 void SdlRenderer::DropTextures() {
+    // A frame written down so far draws from the textures about to go.
+    ops_.clear();
+    sources_.clear();
+    lastOps_.clear();
+    shown_.valid = false;
+    keptPixels_ = {};
     if (kept_) SDL_DestroyTexture(kept_);
     kept_ = nullptr;
     DropStretched();
@@ -566,6 +691,215 @@ void SdlRenderer::DropTextures() {
     textLru_.clear();
     textBytes_ = 0;
     BumpGeneration();
+}
+
+// ---- the offscreen frame: written down, then drawn by our loops where it changed ----
+
+bool SdlRenderer::ReadPixels(SDL_Texture* texture, Pixels& into, bool spans) {
+    into = {};
+    void* pixels = nullptr;
+    int pitch = 0, w = 0, h = 0;
+    if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0 ||
+        SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0)
+        return false;
+    SDL_UnlockTexture(texture);
+    // The software renderer keeps a streaming texture's pixels where the lock showed them,
+    // for as long as the texture lives.
+    into.pixels = static_cast<const uint32_t*>(pixels);
+    into.pitch = pitch / 4;
+    if (spans) into.spans.Build(into.pixels, into.pitch, w, h);
+    return true;
+}
+
+void SdlRenderer::Record(const Op& op, const OpSource& from) {
+    if (op.box.Empty()) return;
+    Op& added = ops_.emplace_back(op);
+    added.clip = clipRect_;
+    sources_.push_back(from);
+}
+
+void SdlRenderer::RecordTexture(SDL_Texture* texture, const Pixels* pixels, uint8_t source, uint32_t id,
+                                bool blendNone, Color mod, const SDL_Rect* src, const SDL_FRect& dst) {
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return;
+    // As SDL_RenderCopyF: the source within the texture, the destination truncated.
+    compose::IntRect from{0, 0, tw, th};
+    if (src) from = from.Intersect({src->x, src->y, src->x + src->w, src->y + src->h});
+    if (from.Empty()) return;
+    const compose::IntRect to = Truncated(dst);
+    Op op;
+    op.kind = (to.x1 - to.x0 == from.x1 - from.x0 && to.y1 - to.y0 == from.y1 - from.y0) ? Op::Copy : Op::Stretch;
+    op.blendNone = blendNone ? 1 : 0;
+    op.source = source;
+    op.texture = id;
+    op.rect = {dst.x, dst.y, dst.w, dst.h};
+    op.src[0] = from.x0;
+    op.src[1] = from.y0;
+    op.src[2] = from.x1 - from.x0;
+    op.src[3] = from.y1 - from.y0;
+    op.color = PackColor(mod);
+    op.box = to.Intersect(clipRect_);
+    Record(op, {texture, pixels});
+}
+
+void SdlRenderer::SdlClip(const compose::IntRect& clip) {
+    const SDL_Rect rect{clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0};
+    SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+void SdlRenderer::Execute(const Op& op, const OpSource& from, const compose::IntRect& clip) {
+    const compose::IntRect area = op.box.Intersect(clip);
+    if (area.Empty()) return;
+    const compose::Target target{static_cast<uint32_t*>(surface_->pixels), surface_->pitch / 4, surface_->w,
+                                 surface_->h};
+    const Color c = UnpackColor(op.color);
+    const bool own = drawing_.ownBlits;
+    switch (op.kind) {
+        case Op::Fill:
+            if (own) return compose::BlendFill(target, area, c);
+            SdlClip(clip);
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            {
+                const SDL_FRect rect{op.rect.x, op.rect.y, op.rect.w, op.rect.h};
+                SDL_RenderFillRectF(renderer_, &rect);
+            }
+            break;
+        case Op::Rounded:
+            SdlClip(clip);
+            SdlRoundedRect(op.rect, op.radius, c);
+            break;
+        case Op::Copy:
+            if (own && from.pixels && from.pixels->pixels) {
+                const compose::IntRect to = Truncated({op.rect.x, op.rect.y, op.rect.w, op.rect.h});
+                const compose::Source source{from.pixels->pixels, from.pixels->pitch, 0, 0,
+                                             from.pixels->spans.Built() ? &from.pixels->spans : nullptr};
+                const int sx = op.src[0] + (area.x0 - to.x0), sy = op.src[1] + (area.y0 - to.y0);
+                const bool plain = op.color == 0xffffffffu;
+                if (op.blendNone && plain) return compose::Copy(target, area, source, sx, sy);
+                if (!op.blendNone && plain) return compose::Blend(target, area, source, sx, sy);
+                if (!op.blendNone) return compose::ModulateBlend(target, area, source, sx, sy, c);
+            }
+            [[fallthrough]];
+        case Op::Stretch: {
+            SdlClip(clip);
+            SDL_SetTextureBlendMode(from.texture, op.blendNone ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetTextureColorMod(from.texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(from.texture, c.a);
+            const SDL_Rect src{op.src[0], op.src[1], op.src[2], op.src[3]};
+            const SDL_FRect dst{op.rect.x, op.rect.y, op.rect.w, op.rect.h};
+            SDL_RenderCopyF(renderer_, from.texture, &src, &dst);
+            break;
+        }
+    }
+    // SDL batches; its pixels must be in place before ours land on them.
+    SDL_RenderFlush(renderer_);
+}
+
+void SdlRenderer::ComposeArea(const compose::IntRect& area, size_t from, size_t to, bool clear) {
+    if (clear) {
+        const compose::Target target{static_cast<uint32_t*>(surface_->pixels), surface_->pitch / 4, surface_->w,
+                                     surface_->h};
+        compose::Fill(target, area, PackColor(clear_));
+    }
+    for (size_t i = from; i < to && i < ops_.size(); ++i) {
+        const Op& op = ops_[i];
+        if (op.box.Overlaps(area)) Execute(op, sources_[i], op.clip.Intersect(area));
+    }
+}
+
+void SdlRenderer::DrawPending() {
+    if (!inFrame_) return;
+    const compose::IntRect whole{0, 0, surface_->w, surface_->h};
+    ComposeArea(whole, drawnOps_, ops_.size(), !started_);
+    started_ = true;
+    drawnOps_ = ops_.size();
+}
+
+namespace {
+constexpr size_t kMaxDirtyAreas = 16;
+}
+
+void SdlRenderer::AddDirty(const compose::IntRect& box) {
+    if (box.Empty()) return;
+    compose::IntRect area = box;
+    // Overlapping areas are joined, so no pixel is drawn twice.
+    for (size_t k = 0; k < dirty_.size();) {
+        if (dirty_[k].Overlaps(area)) {
+            area = area.Union(dirty_[k]);
+            dirty_[k] = dirty_.back();
+            dirty_.pop_back();
+            k = 0;
+        } else {
+            ++k;
+        }
+    }
+    if (dirty_.size() < kMaxDirtyAreas) {
+        dirty_.push_back(area);
+        return;
+    }
+    // Too many: joined with the one it grows least.
+    size_t best = 0;
+    long growth = -1;
+    for (size_t k = 0; k < dirty_.size(); ++k) {
+        long g = dirty_[k].Union(area).Area() - dirty_[k].Area();
+        if (growth < 0 || g < growth) growth = g, best = k;
+    }
+    area = area.Union(dirty_[best]);
+    dirty_[best] = dirty_.back();
+    dirty_.pop_back();
+    AddDirty(area);
+}
+
+void SdlRenderer::FinishFrame() {
+    inFrame_ = false;
+    const compose::IntRect whole{0, 0, surface_->w, surface_->h};
+    const Shown now{Generation(), clear_, drawing_, true};
+    redrawn_.clear();
+    if (started_ || !drawing_.partialRedraw || !(shown_ == now)) {
+        ComposeArea(whole, started_ ? drawnOps_ : 0, ops_.size(), !started_);
+        redrawn_.push_back(whole);
+    } else {
+        // Where the two frames' calls differ: a call that changed marks where it was and
+        // where it is; calls added or removed mark where they draw.
+        auto same = [](const Op& a, const Op& b) { return std::memcmp(&a, &b, sizeof(Op)) == 0; };
+        const size_t n = ops_.size(), m = lastOps_.size();
+        size_t head = 0, tail = 0;
+        while (head < n && head < m && same(ops_[head], lastOps_[head])) ++head;
+        while (tail < n - head && tail < m - head && same(ops_[n - 1 - tail], lastOps_[m - 1 - tail])) ++tail;
+        dirty_.clear();
+        if (n == m) {
+            for (size_t i = head; i < n - tail; ++i)
+                if (!same(ops_[i], lastOps_[i])) {
+                    AddDirty(ops_[i].box);
+                    AddDirty(lastOps_[i].box);
+                }
+        } else {
+            for (size_t i = head; i < n - tail; ++i) AddDirty(ops_[i].box);
+            for (size_t i = head; i < m - tail; ++i) AddDirty(lastOps_[i].box);
+        }
+        // SDL's stretched copies and rounded rectangles come out differently when clipped,
+        // so an area takes in the whole of each one it touches.
+        for (bool grew = !dirty_.empty(); grew;) {
+            grew = false;
+            for (const Op& op : ops_) {
+                if (op.kind != Op::Stretch && op.kind != Op::Rounded) continue;
+                for (size_t k = 0; k < dirty_.size(); ++k) {
+                    if (!dirty_[k].Overlaps(op.box) || dirty_[k].Contains(op.box)) continue;
+                    compose::IntRect joined = dirty_[k].Union(op.box);
+                    dirty_[k] = dirty_.back();
+                    dirty_.pop_back();
+                    AddDirty(joined);
+                    grew = true;
+                    break;
+                }
+            }
+        }
+        for (const compose::IntRect& area : dirty_) ComposeArea(area, 0, n, true);
+        redrawn_.assign(dirty_.begin(), dirty_.end());
+    }
+    started_ = false;
+    shown_ = now;
+    lastOps_.swap(ops_);
 }
 
 }  // namespace engine

@@ -18,6 +18,13 @@
 //
 // KeepFrame reads the frame drawn so far into one kept texture, drawn back unblended: the
 // frame loop keeps its static layers there (see Canvas::DrawIfChanged).
+//
+// Offscreen, a frame's calls are written down and drawn at EndFrame by our own pixel loops
+// (Compositor.h), which give SDL's very bytes; what they do not cover (stretched copies,
+// rounded rectangles, tinted opaque copies) SDL draws into the same pixels, in order. Only
+// the areas whose calls changed since the last frame are drawn again: a call that moved,
+// changed or came or went marks where it was and where it is, and within those areas the
+// whole frame is drawn afresh (see Redrawn()).
 #pragma once
 
 #include <cstdint>
@@ -29,7 +36,10 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/sdl/Compositor.h"
 
+struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -50,6 +60,13 @@ struct TextCacheLimits {
 struct StretchCacheLimits {
     size_t maxTextures = 1024;
     size_t maxBytes = 32u << 20;
+};
+
+// How the offscreen software renderer draws; tests draw the same frames both ways.
+struct SoftwareDrawing {
+    bool ownBlits = true;       // false: every call through SDL's blitters
+    bool partialRedraw = true;  // false: every frame drawn whole
+    bool operator==(const SoftwareDrawing&) const = default;
 };
 
 class SdlRenderer : public Renderer {
@@ -92,6 +109,12 @@ public:
     // Shaping, measuring and fallback faces (for tests that ask which face drew a run).
     TextRasterizer& Rasterizer();
 
+    // Takes effect with the next frame, which is drawn whole.
+    void SetSoftwareDrawing(const SoftwareDrawing& drawing) { drawing_ = drawing; }
+    // The areas the last frame drew (offscreen): the whole output when it was drawn whole,
+    // none when no call changed.
+    const std::vector<compose::IntRect>& Redrawn() const { return redrawn_; }
+
     SDL_Renderer* Native() const { return renderer_; }
     // The offscreen target; null for a window.
     SDL_Surface* Surface() const { return surface_; }
@@ -99,16 +122,24 @@ public:
 private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface);
 
+    // A texture's pixels as our loops read them (offscreen only).
+    struct Pixels {
+        const uint32_t* pixels = nullptr;
+        int pitch = 0;  // in pixels
+        compose::PixelSpans spans;
+    };
     struct Sprite {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         bool opaque = false;  // every pixel fully opaque: drawn unfaded it is copied, not blended
+        Pixels pixels;
     };
     struct TextRun {
         TextBlock block;
         Rect bounds{};                   // of the texture, relative to the block
         SDL_Texture* texture = nullptr;  // null while evicted
         int w = 0, h = 0;
+        Pixels pixels;
         uint64_t lastFrame = 0;
         std::list<TextureId>::iterator lru;  // valid while texture is set
     };
@@ -125,10 +156,43 @@ private:
     };
     struct Stretched {
         SDL_Texture* texture = nullptr;  // null until the piece is drawn a second frame
+        Pixels pixels;
         uint64_t lastFrame = 0;
         std::list<StretchKey>::iterator lru;  // valid while texture is set
     };
 
+    // One call of a frame as written down. Compared as bytes between frames: no padding.
+    struct Op {
+        enum Kind : uint8_t { Fill, Rounded, Copy, Stretch };  // Copy: pixel for pixel
+        uint8_t kind = Fill;
+        uint8_t blendNone = 0;  // copied unblended
+        uint8_t source = 0;     // which kind of texture (a sprite drawn directly or its kept piece differ)
+        uint8_t unused = 0;
+        uint32_t texture = 0;   // its id; the kept picture's version
+        compose::IntRect clip;  // the clip in force, within the output
+        compose::IntRect box;   // every pixel it may touch, within the clip
+        Rect rect{};            // as asked
+        int32_t src[4] = {};    // texture pixels (an SDL_Rect)
+        uint32_t color = 0;     // fill colour or tint, as ARGB
+        float radius = 0;
+    };
+    // What an op draws from; not compared (the same content may move in memory).
+    struct OpSource {
+        SDL_Texture* texture = nullptr;
+        const Pixels* pixels = nullptr;
+    };
+    bool Compositing() const { return surface_ != nullptr && software_; }
+    void Record(const Op& op, const OpSource& from);
+    void RecordTexture(SDL_Texture* texture, const Pixels* pixels, uint8_t source, uint32_t id, bool blendNone,
+                       Color mod, const SDL_Rect* src, const SDL_FRect& dst);
+    void DrawPending();
+    void FinishFrame();
+    void AddDirty(const compose::IntRect& box);
+    void ComposeArea(const compose::IntRect& area, size_t from, size_t to, bool clear);
+    void Execute(const Op& op, const OpSource& from, const compose::IntRect& clip);
+    void SdlClip(const compose::IntRect& clip);
+    void SdlRoundedRect(const Rect& r, float radius, Color c);
+    bool ReadPixels(SDL_Texture* texture, Pixels& into, bool spans);
     SDL_Texture* MakeTexture(SDL_Surface* surface);
     // The kept piece, or null when it is to be drawn directly this time.
     SDL_Texture* StretchedPiece(const StretchKey& key, const Sprite& sprite, Color tint);
@@ -168,7 +232,27 @@ private:
     int keptW_ = 0, keptH_ = 0;
 
     std::vector<Rect> clips_;
+    compose::IntRect clipRect_;  // the clip in force, in output pixels
     bool clipEmpty_ = false;
+
+    // The frame being written down and the last one drawn (offscreen).
+    SoftwareDrawing drawing_;
+    std::vector<Op> ops_, lastOps_;
+    std::vector<OpSource> sources_;
+    size_t drawnOps_ = 0;  // ops of this frame already drawn (the frame was read mid-way)
+    bool inFrame_ = false;
+    bool started_ = false;  // this frame's pixels were begun (it was read mid-way)
+    Color clear_{};
+    struct Shown {
+        uint32_t generation = 0;
+        Color clear{};
+        SoftwareDrawing drawing;
+        bool valid = false;
+        bool operator==(const Shown&) const = default;
+    } shown_;
+    std::vector<compose::IntRect> dirty_, redrawn_;
+    Pixels keptPixels_;
+    uint32_t keptVersion_ = 0;
     bool warnedClips_ = false;
 };
 
