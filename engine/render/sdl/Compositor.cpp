@@ -5,6 +5,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__SSE2__) && defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#include <immintrin.h>
+#define ZARIDID_COMPOSE_AVX2 1  // eight pixels at a time where the processor has AVX2
+#endif
 
 namespace engine::compose {
 
@@ -50,8 +54,68 @@ inline __m128i Div255x8(__m128i x) {
 }
 #endif
 
+#if defined(ZARIDID_COMPOSE_AVX2)
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+__attribute__((target("avx2"))) inline __m256i BlendHalf8(__m256i s16, __m256i d16) {
+    const __m256i alphaLane = _mm256_set_epi16(0xff, 0, 0, 0, 0xff, 0, 0, 0, 0xff, 0, 0, 0, 0xff, 0, 0, 0);
+    const __m256i ff = _mm256_set1_epi16(0xff);
+    __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    __m256i sm = _mm256_or_si256(a, alphaLane);
+    __m256i dm = _mm256_xor_si256(a, ff);
+    return _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(s16, sm), 8),
+                            _mm256_srli_epi16(_mm256_mullo_epi16(d16, dm), 8));
+}
+
+__attribute__((target("avx2"))) inline __m256i Blend8(__m256i s, __m256i d) {
+    const __m256i zero = _mm256_setzero_si256();
+    // Unpacking and packing stay within each half, so the pixels keep their order.
+    __m256i out = _mm256_packus_epi16(BlendHalf8(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero)),
+                                      BlendHalf8(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero)));
+    const __m256i sa = _mm256_srli_epi32(s, 24);
+    const __m256i full = _mm256_cmpeq_epi32(sa, _mm256_set1_epi32(255));
+    const __m256i none = _mm256_cmpeq_epi32(sa, zero);
+    out = _mm256_blendv_epi8(out, s, full);
+    return _mm256_blendv_epi8(out, d, none);
+}
+
+__attribute__((target("avx2"))) int BlendRun8(uint32_t* d, const uint32_t* s, int n) {
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), Blend8(sv, dv));
+    }
+    return i;
+}
+
+__attribute__((target("avx2"))) inline __m256i Div255x16(__m256i x) {
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_srli_epi16(x, 8)), 8);
+}
+
+// Eight pixels of a blended fill: premultiplied holds the colour's lanes, ia 255 - a.
+__attribute__((target("avx2"))) int BlendFillRun8(uint32_t* d, int n, __m128i premultiplied, __m128i ia) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i p = _mm256_broadcastsi128_si256(premultiplied), m = _mm256_broadcastsi128_si256(ia);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        __m256i lo = _mm256_add_epi16(p, Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(dv, zero), m)));
+        __m256i hi = _mm256_add_epi16(p, Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(dv, zero), m)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_packus_epi16(lo, hi));
+    }
+    return i;
+}
+#endif
+
 void BlendRun(uint32_t* d, const uint32_t* s, int n) {
     int i = 0;
+#if defined(ZARIDID_COMPOSE_AVX2)
+    if (n >= 8 && HasAvx2()) i = BlendRun8(d, s, n);
+#endif
 #if defined(__SSE2__)
     for (; i + 4 <= n; i += 4) {
         __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
@@ -94,32 +158,38 @@ uint32_t BlendFillPixel(Color c, uint32_t d) {
 
 void PixelSpans::Build(const uint32_t* pixels, int pitch, int w, int h) {
     Clear();
-    rows_.reserve(size_t(h) + 1);
-    opaque_ = true;
-    std::vector<Span> raw;
+    if (w <= 0 || h <= 0 || w > kMaxWidth) return;
+    // Written into scratch lists first: the texture's block is then allocated once.
+    thread_local std::vector<Span> raw;
+    thread_local std::vector<Span> spans;
+    thread_local std::vector<uint32_t> rows;
+    spans.clear();
+    rows.clear();
     for (int y = 0; y < h; ++y) {
-        rows_.push_back(uint32_t(spans_.size()));
+        rows.push_back(uint32_t(spans.size()));
         const uint32_t* row = pixels + std::ptrdiff_t(y) * pitch;
         raw.clear();
         for (int x = 0; x < w;) {
             const Kind kind = KindOf(row[x]);
             int end = x + 1;
             while (end < w && KindOf(row[end]) == kind) ++end;
-            raw.push_back({uint16_t(x), uint16_t(end - x), kind});
-            if (kind != Kind::Opaque) opaque_ = false;
+            raw.push_back({x, end - x, kind});
             x = end;
         }
         // Short clear or opaque runs become mixed; neighbours of one kind are joined.
         for (Span s : raw) {
             if (s.kind != Kind::Mixed && s.n < kMinRun && raw.size() > 1) s.kind = Kind::Mixed;
-            if (spans_.size() > rows_.back() && spans_.back().kind == s.kind)
-                spans_.back().n = uint16_t(spans_.back().n + s.n);
+            if (spans.size() > rows.back() && spans.back().kind == s.kind)
+                spans.back().n += s.n;
             else
-                spans_.push_back(s);
+                spans.push_back(s);
         }
     }
-    rows_.push_back(uint32_t(spans_.size()));
-    if (w <= 0 || h <= 0) opaque_ = false;
+    rows.push_back(uint32_t(spans.size()));
+    const uint32_t first = uint32_t(rows.size());
+    data_.reserve(rows.size() + spans.size());
+    for (uint32_t r : rows) data_.push_back(first + r);
+    for (const Span& s : spans) data_.push_back(uint32_t(s.x) | uint32_t(s.n) << 15 | uint32_t(s.kind) << 30);
 }
 
 void Fill(const Target& t, const IntRect& area, uint32_t argb) {
@@ -142,6 +212,9 @@ void BlendFill(const Target& t, const IntRect& area, Color c) {
     for (int y = area.y0; y < area.y1; ++y) {
         uint32_t* d = t.Row(y) + area.x0;
         int i = 0;
+#if defined(ZARIDID_COMPOSE_AVX2)
+        if (n >= 8 && HasAvx2()) i = BlendFillRun8(d, n, premultiplied, ia);
+#endif
 #if defined(__SSE2__)
         for (; i + 4 <= n; i += 4) {
             __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
@@ -171,13 +244,14 @@ void Blend(const Target& t, const IntRect& area, const Source& s, int sx, int sy
             BlendRun(dst, src + sx, sx1 - sx);
             continue;
         }
-        for (const PixelSpans::Span* span = s.spans->RowBegin(row); span != s.spans->RowEnd(row); ++span) {
-            const int x0 = std::max<int>(span->x, sx), x1 = std::min<int>(span->x + span->n, sx1);
+        for (int i = s.spans->RowBegin(row), end = s.spans->RowEnd(row); i < end; ++i) {
+            const PixelSpans::Span span = s.spans->At(i);
+            const int x0 = std::max(span.x, sx), x1 = std::min(span.x + span.n, sx1);
             if (x0 >= x1) {
-                if (span->x >= sx1) break;
+                if (span.x >= sx1) break;
                 continue;
             }
-            switch (span->kind) {
+            switch (span.kind) {
                 case PixelSpans::Kind::Clear: break;
                 case PixelSpans::Kind::Opaque: std::memcpy(dst + (x0 - sx), src + x0, size_t(x1 - x0) * 4); break;
                 case PixelSpans::Kind::Mixed: BlendRun(dst + (x0 - sx), src + x0, x1 - x0); break;

@@ -45,30 +45,29 @@ struct IntRect {
     bool operator==(const IntRect&) const = default;
 };
 
-// The rows of a texture cut into runs by alpha; short runs are folded into mixed ones.
+// The rows of a texture cut into runs by alpha; short runs are folded into mixed ones. Held
+// in one block (the row starts, then the runs), made once per texture.
 class PixelSpans {
 public:
     enum class Kind : uint8_t { Clear, Opaque, Mixed };
     struct Span {
-        uint16_t x = 0, n = 0;
+        int x = 0, n = 0;
         Kind kind = Kind::Clear;
     };
+    // Textures wider than this keep no spans (they are blended pixel by pixel).
+    static constexpr int kMaxWidth = (1 << 15) - 1;
     void Build(const uint32_t* pixels, int pitch, int w, int h);
-    // The runs of row y, left to right, covering the whole row.
-    const Span* RowBegin(int y) const { return spans_.data() + rows_[size_t(y)]; }
-    const Span* RowEnd(int y) const { return spans_.data() + rows_[size_t(y) + 1]; }
-    bool Opaque() const { return opaque_; }
-    bool Built() const { return !rows_.empty(); }
-    void Clear() {
-        rows_.clear();
-        spans_.clear();
-        opaque_ = false;
+    int RowBegin(int y) const { return int(data_[size_t(y)]); }
+    int RowEnd(int y) const { return int(data_[size_t(y) + 1]); }
+    Span At(int i) const {
+        const uint32_t v = data_[size_t(i)];
+        return {int(v & 0x7fff), int((v >> 15) & 0x7fff), Kind(v >> 30)};
     }
+    bool Built() const { return !data_.empty(); }
+    void Clear() { data_.clear(); }
 
 private:
-    std::vector<uint32_t> rows_;  // h + 1 offsets into spans_
-    std::vector<Span> spans_;
-    bool opaque_ = false;
+    std::vector<uint32_t> data_;
 };
 
 struct Target {

@@ -91,7 +91,13 @@ uint32_t PackColor(Color c) { return compose::Argb(c); }
 Color UnpackColor(uint32_t v) { return {uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v), uint8_t(v >> 24)}; }
 
 std::string BlockKey(const TextBlock& block) {
-    std::string key = std::to_string(block.width) + 'x' + std::to_string(block.height);
+    // Sized once: a counter that changes every frame asks for a new key every frame.
+    size_t size = 24;
+    for (const auto& p : block.pieces) size += p.text.size() + p.style.family.size() + 48;
+    std::string key;
+    key.reserve(size);
+    key.append(std::to_string(block.width)).push_back('x');
+    key.append(std::to_string(block.height));
     for (const auto& p : block.pieces) {
         key.push_back('\x1e');
         key.append(std::to_string(p.x)).push_back(',');
@@ -306,7 +312,7 @@ TextureId SdlRenderer::LoadSprite(std::string_view resourcePath, int w, int h) {
     TextureId id = nextId_++;
     Sprite& sprite = sprites_[id] = Sprite{texture, surface->w, surface->h, IsOpaque(surface), {}};
     SDL_FreeSurface(surface);
-    if (Compositing()) ReadPixels(texture, sprite.pixels, true);
+    if (Compositing()) ReadPixels(texture, sprite.pixels);
     spriteIds_.emplace(std::move(key), id);
     return id;
 }
@@ -320,7 +326,7 @@ bool SdlRenderer::Rasterise(TextureId id, TextRun& run) {
     run.h = surface->h;
     SDL_FreeSurface(surface);
     if (!run.texture) return false;
-    if (Compositing()) ReadPixels(run.texture, run.pixels, true);
+    if (Compositing()) ReadPixels(run.texture, run.pixels);
     textBytes_ += size_t(run.w) * size_t(run.h) * 4;
     run.lru = textLru_.insert(textLru_.begin(), id);
     run.lastFrame = frame_;
@@ -412,7 +418,7 @@ void SdlRenderer::DrawTexture(TextureId tex, const Rect& src, const Rect& dst, C
         SDL_RenderCopyF(renderer_, kept_, (src.w > 0 && src.h > 0) ? &source : nullptr, &target);
         return;
     }
-    const Pixels* pixels = nullptr;
+    Pixels* pixels = nullptr;
     uint8_t kind = 0;
     bool blendNone = false;
     if (auto sprite = sprites_.find(tex); sprite != sprites_.end()) {
@@ -433,7 +439,7 @@ void SdlRenderer::DrawTexture(TextureId tex, const Rect& src, const Rect& dst, C
                 if (SDL_Texture* piece = StretchedPiece(key, sprite->second, tint)) {
                     SDL_FRect target{dst.x, dst.y, float(w), float(h)};
                     if (Compositing()) {
-                        const Stretched& kept = stretched_.at(key);
+                        Stretched& kept = stretched_.at(key);
                         return RecordTexture(piece, &kept.pixels, 2, tex, sprite->second.opaque && tint.a == 255,
                                              Color{}, nullptr, target);
                     }
@@ -524,7 +530,7 @@ SDL_Texture* SdlRenderer::StretchedPiece(const StretchKey& key, const Sprite& sp
             return nullptr;
         }
         made = readable;
-        ReadPixels(made, piece.pixels, true);
+        ReadPixels(made, piece.pixels);
     } else {
         SDL_SetRenderTarget(renderer_, previous);
     }
@@ -647,7 +653,7 @@ TextureId SdlRenderer::KeepFrame() {
     }
     if (Compositing()) {
         DrawPending();
-        if (!ReadPixels(kept_, keptPixels_, false)) return 0;
+        if (!ReadPixels(kept_, keptPixels_)) return 0;
         const size_t bytes = size_t(w) * 4;
         for (int y = 0; y < h; ++y)
             std::memcpy(const_cast<uint32_t*>(keptPixels_.pixels) + ptrdiff_t(y) * keptPixels_.pitch,
@@ -695,7 +701,7 @@ void SdlRenderer::DropTextures() {
 
 // ---- the offscreen frame: written down, then drawn by our loops where it changed ----
 
-bool SdlRenderer::ReadPixels(SDL_Texture* texture, Pixels& into, bool spans) {
+bool SdlRenderer::ReadPixels(SDL_Texture* texture, Pixels& into) {
     into = {};
     void* pixels = nullptr;
     int pitch = 0, w = 0, h = 0;
@@ -707,7 +713,8 @@ bool SdlRenderer::ReadPixels(SDL_Texture* texture, Pixels& into, bool spans) {
     // for as long as the texture lives.
     into.pixels = static_cast<const uint32_t*>(pixels);
     into.pitch = pitch / 4;
-    if (spans) into.spans.Build(into.pixels, into.pitch, w, h);
+    into.w = w;
+    into.h = h;
     return true;
 }
 
@@ -718,7 +725,7 @@ void SdlRenderer::Record(const Op& op, const OpSource& from) {
     sources_.push_back(from);
 }
 
-void SdlRenderer::RecordTexture(SDL_Texture* texture, const Pixels* pixels, uint8_t source, uint32_t id,
+void SdlRenderer::RecordTexture(SDL_Texture* texture, Pixels* pixels, uint8_t source, uint32_t id,
                                 bool blendNone, Color mod, const SDL_Rect* src, const SDL_FRect& dst) {
     int tw = 0, th = 0;
     if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return;
@@ -739,6 +746,11 @@ void SdlRenderer::RecordTexture(SDL_Texture* texture, const Pixels* pixels, uint
     op.src[3] = from.y1 - from.y0;
     op.color = PackColor(mod);
     op.box = to.Intersect(clipRect_);
+    if (op.box.Empty()) return;
+    if (pixels && pixels->pixels && !op.blendNone && pixels->lastFrame != frame_) {
+        pixels->lastFrame = frame_;
+        if (++pixels->frames == 2) pixels->spans.Build(pixels->pixels, pixels->pitch, pixels->w, pixels->h);
+    }
     Record(op, {texture, pixels});
 }
 
@@ -796,6 +808,20 @@ void SdlRenderer::Execute(const Op& op, const OpSource& from, const compose::Int
 }
 
 void SdlRenderer::ComposeArea(const compose::IntRect& area, size_t from, size_t to, bool clear) {
+    if (clear && from == 0) {
+        // What lies under the last opaque call that covers the whole area is never seen:
+        // the clear and the calls before it are skipped (a kept backdrop hides them all).
+        for (size_t i = std::min(to, ops_.size()); i-- > 0;) {
+            const Op& op = ops_[i];
+            const bool opaque = op.kind == Op::Copy ? op.blendNone && op.color == 0xffffffffu && drawing_.ownBlits
+                                                    : op.kind == Op::Fill && (op.color >> 24) == 255;
+            if (opaque && op.box.Contains(area)) {
+                from = i;
+                clear = false;
+                break;
+            }
+        }
+    }
     if (clear) {
         const compose::Target target{static_cast<uint32_t*>(surface_->pixels), surface_->pitch / 4, surface_->w,
                                      surface_->h};

@@ -126,6 +126,9 @@ private:
     struct Pixels {
         const uint32_t* pixels = nullptr;
         int pitch = 0;  // in pixels
+        int w = 0, h = 0;
+        int frames = 0;  // frames it was drawn in: spans are cut on the second, not for a one-off
+        uint64_t lastFrame = 0;
         compose::PixelSpans spans;
     };
     struct Sprite {
@@ -183,7 +186,7 @@ private:
     };
     bool Compositing() const { return surface_ != nullptr && software_; }
     void Record(const Op& op, const OpSource& from);
-    void RecordTexture(SDL_Texture* texture, const Pixels* pixels, uint8_t source, uint32_t id, bool blendNone,
+    void RecordTexture(SDL_Texture* texture, Pixels* pixels, uint8_t source, uint32_t id, bool blendNone,
                        Color mod, const SDL_Rect* src, const SDL_FRect& dst);
     void DrawPending();
     void FinishFrame();
@@ -192,7 +195,7 @@ private:
     void Execute(const Op& op, const OpSource& from, const compose::IntRect& clip);
     void SdlClip(const compose::IntRect& clip);
     void SdlRoundedRect(const Rect& r, float radius, Color c);
-    bool ReadPixels(SDL_Texture* texture, Pixels& into, bool spans);
+    bool ReadPixels(SDL_Texture* texture, Pixels& into);
     SDL_Texture* MakeTexture(SDL_Surface* surface);
     // The kept piece, or null when it is to be drawn directly this time.
     SDL_Texture* StretchedPiece(const StretchKey& key, const Sprite& sprite, Color tint);
