@@ -257,9 +257,11 @@ SDL_Surface* TextRasterizer::RenderBlock(const TextBlock& block, Rect* bounds) {
         SDL_Surface* surface;
         int x, y;
     };
-    std::vector<Placed> placed;
+    // Kept from call to call: a counter that changes every frame renders a block every frame.
+    thread_local std::vector<Placed> placed;
+    thread_local std::string text;
+    placed.clear();
     int left = 0, top = 0, right = block.width, bottom = block.height;
-    std::string text;
     for (const auto& piece : block.pieces) {
         const TextStyle& style = piece.style;
         SDL_Color color{style.color.r, style.color.g, style.color.b, style.color.a};
