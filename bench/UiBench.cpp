@@ -4,7 +4,12 @@
 // draw calls it issues), and, for the whole picture, to the software renderer. Then the
 // real game screen while it plays (BM_UiFrame_MainScreen*): its frame must stay within a
 // quarter of a 60 fps frame (4.17 ms) on one core in software. Every benchmark reports
-// "allocs/iter": heap allocations inside its timed loop.
+// "allocs/iter": heap allocations inside its timed loop. The software renderer redraws only
+// where a frame's calls changed, so a frame in which only the coin bar and the timers move
+// costs those areas, and one in which nothing moves costs finding that out:
+//   budget BM_UiFrame_MainScreenUnchanged/540/960 / BM_UiFrame_MainScreen/540/960 <= 0.05
+//   budget BM_UiFrame_MainScreenIdle/540/960 / BM_UiFrame_MainScreen/540/960 <= 0.1
+//   budget BM_UiFrame_MainScreenIdle/1080/1920 / BM_UiFrame_MainScreen/1080/1920 <= 0.1
 #include <benchmark/benchmark.h>
 
 #include "bench/Allocations.h"

@@ -165,6 +165,7 @@ void PixelSpans::Build(const uint32_t* pixels, int pitch, int w, int h) {
     thread_local std::vector<uint32_t> rows;
     spans.clear();
     rows.clear();
+    bool opaque = true;
     for (int y = 0; y < h; ++y) {
         rows.push_back(uint32_t(spans.size()));
         const uint32_t* row = pixels + std::ptrdiff_t(y) * pitch;
@@ -174,6 +175,7 @@ void PixelSpans::Build(const uint32_t* pixels, int pitch, int w, int h) {
             int end = x + 1;
             while (end < w && KindOf(row[end]) == kind) ++end;
             raw.push_back({x, end - x, kind});
+            opaque = opaque && kind == Kind::Opaque;
             x = end;
         }
         // Short clear or opaque runs become mixed; neighbours of one kind are joined.
@@ -190,6 +192,7 @@ void PixelSpans::Build(const uint32_t* pixels, int pitch, int w, int h) {
     data_.reserve(rows.size() + spans.size());
     for (uint32_t r : rows) data_.push_back(first + r);
     for (const Span& s : spans) data_.push_back(uint32_t(s.x) | uint32_t(s.n) << 15 | uint32_t(s.kind) << 30);
+    opaque_ = opaque;
 }
 
 void Fill(const Target& t, const IntRect& area, uint32_t argb) {

@@ -37,6 +37,20 @@ struct IntRect {
     }
     bool Overlaps(const IntRect& o) const { return !Intersect(o).Empty(); }
     bool Contains(const IntRect& o) const { return o.x0 >= x0 && o.y0 >= y0 && o.x1 <= x1 && o.y1 <= y1; }
+    // The parts of this rectangle outside o: at most four, written to out; their count.
+    int Subtract(const IntRect& o, IntRect out[4]) const {
+        const IntRect cut = Intersect(o);
+        if (cut.Empty()) {
+            out[0] = *this;
+            return 1;
+        }
+        int n = 0;
+        if (cut.y0 > y0) out[n++] = {x0, y0, x1, cut.y0};
+        if (cut.y1 < y1) out[n++] = {x0, cut.y1, x1, y1};
+        if (cut.x0 > x0) out[n++] = {x0, cut.y0, cut.x0, cut.y1};
+        if (cut.x1 < x1) out[n++] = {cut.x1, cut.y0, x1, cut.y1};
+        return n;
+    }
     IntRect Union(const IntRect& o) const {
         if (Empty()) return o;
         if (o.Empty()) return *this;
@@ -64,10 +78,16 @@ public:
         return {int(v & 0x7fff), int((v >> 15) & 0x7fff), Kind(v >> 30)};
     }
     bool Built() const { return !data_.empty(); }
-    void Clear() { data_.clear(); }
+    // Every pixel has full alpha: blended, the texture hides what lies under it.
+    bool Opaque() const { return opaque_; }
+    void Clear() {
+        data_.clear();
+        opaque_ = false;
+    }
 
 private:
     std::vector<uint32_t> data_;
+    bool opaque_ = false;
 };
 
 struct Target {

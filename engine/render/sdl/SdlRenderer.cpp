@@ -807,29 +807,81 @@ void SdlRenderer::Execute(const Op& op, const OpSource& from, const compose::Int
     SDL_RenderFlush(renderer_);
 }
 
+bool SdlRenderer::OwnLoop(const Op& op, const OpSource& from) const {
+    if (!drawing_.ownBlits) return false;
+    if (op.kind == Op::Fill) return true;
+    return op.kind == Op::Copy && from.pixels && from.pixels->pixels && !(op.blendNone && op.color != 0xffffffffu);
+}
+
+bool SdlRenderer::Hides(const Op& op, const OpSource& from) const {
+    if (!OwnLoop(op, from)) return false;
+    if (op.kind == Op::Fill) return (op.color >> 24) == 255;
+    if (op.color != 0xffffffffu) return false;
+    return op.blendNone || (from.pixels->spans.Built() && from.pixels->spans.Opaque());
+}
+
 void SdlRenderer::ComposeArea(const compose::IntRect& area, size_t from, size_t to, bool clear) {
+    to = std::min(to, ops_.size());
     if (clear && from == 0) {
         // What lies under the last opaque call that covers the whole area is never seen:
         // the clear and the calls before it are skipped (a kept backdrop hides them all).
-        for (size_t i = std::min(to, ops_.size()); i-- > 0;) {
-            const Op& op = ops_[i];
-            const bool opaque = op.kind == Op::Copy ? op.blendNone && op.color == 0xffffffffu && drawing_.ownBlits
-                                                    : op.kind == Op::Fill && (op.color >> 24) == 255;
-            if (opaque && op.box.Contains(area)) {
+        for (size_t i = to; i-- > 0;) {
+            if (Hides(ops_[i], sources_[i]) && ops_[i].box.Contains(area)) {
                 from = i;
                 clear = false;
                 break;
             }
         }
     }
-    if (clear) {
-        const compose::Target target{static_cast<uint32_t*>(surface_->pixels), surface_->pitch / 4, surface_->w,
-                                     surface_->h};
-        compose::Fill(target, area, PackColor(clear_));
+    // The two largest opaque calls above: what our loops would draw under them is left out
+    // (an open window's panel hides the list and the backdrop).
+    struct Cover {
+        size_t index = 0;
+        compose::IntRect box;
+    } covers[2];
+    int coverCount = 0;
+    for (size_t i = from + 1; i < to; ++i) {
+        const compose::IntRect box = ops_[i].box.Intersect(area);
+        if (box.Area() * 16 < area.Area() || !Hides(ops_[i], sources_[i])) continue;
+        if (coverCount < 2) {
+            covers[coverCount++] = {i, box};
+            continue;
+        }
+        const int smaller = covers[0].box.Area() <= covers[1].box.Area() ? 0 : 1;
+        if (box.Area() > covers[smaller].box.Area()) covers[smaller] = {i, box};
     }
-    for (size_t i = from; i < to && i < ops_.size(); ++i) {
+    const compose::Target target{static_cast<uint32_t*>(surface_->pixels), surface_->pitch / 4, surface_->w,
+                                 surface_->h};
+    // The parts of `part` outside the covers drawn after call i; their count.
+    compose::IntRect pieces[16], next[16];
+    auto visible = [&](size_t i, const compose::IntRect& part) {
+        int n = 1;
+        pieces[0] = part;
+        for (int c = 0; c < coverCount; ++c) {
+            if (covers[c].index <= i) continue;
+            int m = 0;
+            for (int k = 0; k < n; ++k) m += pieces[k].Subtract(covers[c].box, next + m);
+            std::copy(next, next + m, pieces);
+            n = m;
+        }
+        return n;
+    };
+    if (clear) {
+        const int n = visible(from, area);  // the clear comes before every call
+        for (int k = 0; k < n; ++k) compose::Fill(target, pieces[k], PackColor(clear_));
+    }
+    for (size_t i = from; i < to; ++i) {
         const Op& op = ops_[i];
-        if (op.box.Overlaps(area)) Execute(op, sources_[i], op.clip.Intersect(area));
+        const compose::IntRect box = op.box.Intersect(area);
+        if (box.Empty()) continue;
+        const int n = visible(i, box);
+        if (n == 0) continue;  // hidden under a cover
+        if (!OwnLoop(op, sources_[i]) || (n == 1 && pieces[0] == box)) {
+            // SDL's calls are drawn whole: clipped, they would come out differently.
+            Execute(op, sources_[i], op.clip.Intersect(area));
+            continue;
+        }
+        for (int k = 0; k < n; ++k) Execute(op, sources_[i], op.clip.Intersect(pieces[k]));
     }
 }
 

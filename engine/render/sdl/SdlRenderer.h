@@ -193,6 +193,10 @@ private:
     void AddDirty(const compose::IntRect& box);
     void ComposeArea(const compose::IntRect& area, size_t from, size_t to, bool clear);
     void Execute(const Op& op, const OpSource& from, const compose::IntRect& clip);
+    // Whether our loops draw it (SDL's own drawing cannot be cut into parts), and whether it
+    // hides every pixel under its box.
+    bool OwnLoop(const Op& op, const OpSource& from) const;
+    bool Hides(const Op& op, const OpSource& from) const;
     void SdlClip(const compose::IntRect& clip);
     void SdlRoundedRect(const Rect& r, float radius, Color c);
     bool ReadPixels(SDL_Texture* texture, Pixels& into);

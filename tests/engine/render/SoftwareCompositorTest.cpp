@@ -31,10 +31,11 @@ constexpr int kWidth = 160, kHeight = 120;
 const Color kWhite = Color::Hex(0xffffff);
 
 // Sprites of random pixels: "noise" has rows of clear, opaque and mixed runs of every length
-// (the spans our loops cut), "solid" is opaque throughout.
+// (the spans our loops cut), "solid" is opaque throughout, "framed" is opaque within a clear
+// border (as a panel: a piece of its middle is opaque, the sprite is not).
 void WriteSprites(const fs::path& dir) {
     std::mt19937 random(19);
-    auto write = [&](const char* name, bool opaque) {
+    auto write = [&](const char* name, bool opaque, bool framed = false) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, SDL_PIXELFORMAT_ARGB8888);
         for (int y = 0; y < s->h; ++y) {
             auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
@@ -44,6 +45,7 @@ void WriteSprites(const fs::path& dir) {
                 for (int i = 0; i < run && x < s->w; ++i, ++x) {
                     uint32_t rgb = random() & 0xffffff;
                     uint32_t a = kind == 0 ? 0 : kind == 1 ? 255 : 1 + random() % 254;
+                    if (framed) a = (x < 2 || y < 2 || x >= s->w - 2 || y >= s->h - 2) ? 0 : 255;
                     row[x] = a << 24 | rgb;
                 }
             }
@@ -53,6 +55,7 @@ void WriteSprites(const fs::path& dir) {
     };
     write("noise", false);
     write("solid", true);
+    write("framed", true, true);
 }
 
 using Calls = std::function<void(Renderer&)>;
@@ -169,6 +172,16 @@ TEST_F(SoftwareCompositorTest, OurLoopsDrawSdlsBytesForEveryKindOfCall) {
          [&](Renderer& r, Color tint) {
              r.FillRoundedRect({10.5f, 12.25f, 80, 40}, 12, tint);
              r.FillRoundedRect({100, 70, 30, 30}, 6, Color{10, 200, 90, 255});
+         }},
+        {"under opaque sprites, which hide what our loops would draw below them",
+         [&](Renderer& r, Color tint) {
+             r.FillRect({0, 0, 160, 120}, tint);
+             r.DrawTexture(noise(r), {}, {5, 5, 120, 90}, tint);
+             r.DrawTexture(noise(r), {}, {30.5f, 20, 64, 48}, kWhite);
+             r.FillRoundedRect({40, 30, 50, 40}, 9, tint);
+             r.DrawTexture(solid(r), {}, {20.5f, 10, 64, 48}, kWhite);
+             r.DrawTexture(r.LoadSprite("framed", 64, 48), {2, 2, 60, 44}, {70, 40, 80, 70}, kWhite);
+             r.DrawTexture(noise(r), {}, {60, 50, 64, 48}, tint);
          }},
         {"text, plain and faded",
          [&](Renderer& r, Color tint) {
