@@ -187,27 +187,59 @@ void MulMag(const uint64_t* a, uint32_t na, const uint64_t* b, uint32_t nb, uint
 }
 
 // r gets n limbs and the carry out of the top is returned; f < B, and r may be a.
-// The factor is fixed for the whole pass, so its reciprocal f·2^64/B is taken once and each
-// product splits into limb and carry with two multiplications and one correction (Shoup's
-// method; B < 2^63 keeps the first remainder below 2B). The splits of neighbouring limbs
-// do not wait for each other: only a short add with a one-bit overflow passes between them.
+// Each product x·f splits into high = floor(x·f / B) and low = x·f − high·B from an estimate
+// of high that is exact or one too small: low is then below 2B and one compare settles it.
+// The estimates of neighbouring limbs do not wait for each other; only a one-bit carry, kept
+// as the sign mask of low + previous high + carry − B, passes from limb to limb.
+//
+// For the counts amounts are usually multiplied by (below 2^32) the estimate is taken in
+// double precision, on the floating-point unit, while the integer multiplier computes x·f
+// and high·B. Larger factors take the estimate from a precomputed
+// reciprocal f·2^64/B and the high half of a 128-bit product (Shoup's method; B < 2^63
+// keeps that estimate within one as well).
+template <class Estimate>
+uint64_t MulSmallWith(const uint64_t* a, uint32_t n, uint64_t f, uint64_t* r, Estimate estimate) noexcept {
+    constexpr uint64_t kMinusB = 0 - B;
+    int64_t noCarry = -1;   // all ones while no carry comes in from below, zero when one does
+    uint64_t previous = 0;  // the high part of the limb below, at most f - 1
+    auto limb = [&](uint64_t x) {
+        uint64_t high = estimate(x);
+        const int64_t over = static_cast<int64_t>(x * f - high * B + kMinusB);  // low - B
+        const int64_t lowIsBelowB = over >> 63;  // all ones when the estimate was exact
+        const uint64_t low = static_cast<uint64_t>(over) + (B & static_cast<uint64_t>(lowIsBelowB));
+        high += static_cast<uint64_t>(lowIsBelowB + 1);
+        const int64_t s = static_cast<int64_t>(low + previous + kMinusB + 1) + noCarry;
+        noCarry = s >> 63;
+        previous = high;
+        return static_cast<uint64_t>(s) + (B & static_cast<uint64_t>(noCarry));
+    };
+    uint32_t i = 0;
+    for (; i + 2 <= n; i += 2) {
+        const uint64_t x0 = a[i];
+        const uint64_t x1 = a[i + 1];
+        r[i] = limb(x0);
+        r[i + 1] = limb(x1);
+    }
+    if (i < n) r[i] = limb(a[i]);
+    return previous + static_cast<uint64_t>(noCarry + 1);
+}
+
 uint64_t MulSmall(const uint64_t* a, uint32_t n, uint64_t f, uint64_t* r) noexcept {
+    if (f < (uint64_t(1) << 32)) {
+        // f/B made smaller by 2^-50, more than its rounding errors and those of the product
+        // below: x·ratio is then below x·f/B and less than one under it, so its truncation is
+        // the quotient or one less.
+        const double ratio = static_cast<double>(f) * (1.0 / 1e18) * (1.0 - 0x1p-50);
+        return MulSmallWith(a, n, f, r, [ratio](uint64_t x) {
+            // Limbs are below 2^60, so the conversions are exact and signed ones suffice.
+            return static_cast<uint64_t>(static_cast<int64_t>(static_cast<double>(static_cast<int64_t>(x)) * ratio));
+        });
+    }
     uint64_t unused;
     const uint64_t reciprocal = kBaseDivider.DivRem(static_cast<u128>(f) << 64, unused);
-    uint64_t carry = 0;  // at most f
-    for (uint32_t i = 0; i < n; ++i) {
-        const uint64_t x = a[i];
-        uint64_t high = static_cast<uint64_t>((static_cast<u128>(x) * reciprocal) >> 64);
-        uint64_t low = x * f - high * B;  // the true remainder, or it plus B
-        const bool wrapped = low >= B;
-        low -= wrapped ? B : 0;
-        high += wrapped;
-        const uint64_t s = low + carry;
-        const bool over = s >= B;
-        r[i] = over ? s - B : s;
-        carry = high + over;
-    }
-    return carry;
+    return MulSmallWith(a, n, f, r, [reciprocal](uint64_t x) {
+        return static_cast<uint64_t>((static_cast<u128>(x) * reciprocal) >> 64);
+    });
 }
 
 // q gets n limbs; returns the remainder. 0 < d < B.
@@ -274,8 +306,10 @@ void DivMag(const uint64_t* u, uint32_t nu, const uint64_t* v, uint32_t nv, uint
 // Heap blocks of limbs are kept per thread for reuse: a sum or product past the inline
 // size is a new value each time, and a call to the allocator would cost more than the
 // arithmetic. Blocks of up to 64 limbs (1152 digits) come in four sizes, eight of each
-// are kept; larger ones go straight back. The cache is plain data (no guard on each use);
-// the first block kept registers its emptying at thread exit, after which blocks are freed.
+// are kept; larger ones go straight back. The cache is plain data (no guard on each use):
+// it keeps nothing until the first block kept registers its emptying at thread exit, and
+// nothing again after that has run, so that each use is one compare with its limit.
+// Every heap block's size comes from BlockSize, so a size up to 64 is always a cached one.
 constexpr uint32_t kSmallestBlock = 8;
 constexpr uint32_t kLargestCachedBlock = 64;
 constexpr int kBlocksPerSize = 8;
@@ -283,7 +317,7 @@ constexpr int kBlocksPerSize = 8;
 struct BlockCache {
     uint64_t* blocks[4][kBlocksPerSize];
     int count[4];
-    bool registered;
+    int limit;  // blocks kept per size: 0 before registering and after thread exit
     bool closed;
 };
 thread_local BlockCache tBlocks;
@@ -294,48 +328,52 @@ struct BlockCacheCloser {
             for (int i = 0; i < tBlocks.count[c]; ++i) delete[] tBlocks.blocks[c][i];
             tBlocks.count[c] = 0;
         }
+        tBlocks.limit = 0;
         tBlocks.closed = true;
     }
 };
 
 // The cached size for `limbs`, or `limbs` itself past the largest.
-uint32_t BlockSize(uint32_t limbs) noexcept {
+inline uint32_t BlockSize(uint32_t limbs) noexcept {
     if (limbs > kLargestCachedBlock) return limbs;
-    uint32_t size = kSmallestBlock;
-    while (size < limbs) size *= 2;
-    return size;
+    if (limbs <= kSmallestBlock) return kSmallestBlock;
+    return uint32_t(1) << (32 - __builtin_clz(limbs - 1));
 }
 
-int SizeClass(uint32_t size) noexcept {
-    switch (size) {
-        case 8: return 0;
-        case 16: return 1;
-        case 32: return 2;
-        case 64: return 3;
-        default: return -1;
-    }
-}
+// 0..3 for the cached sizes 8, 16, 32, 64; only for those.
+inline int SizeClass(uint32_t size) noexcept { return __builtin_ctz(size) - 3; }
 
 // A block of at least `limbs` limbs; `limbs` becomes its size.
-uint64_t* AllocateLimbs(uint32_t& limbs) {
+inline uint64_t* AllocateLimbs(uint32_t& limbs) {
     limbs = BlockSize(limbs);
-    const int c = SizeClass(limbs);
-    if (c >= 0 && tBlocks.count[c] > 0) return tBlocks.blocks[c][--tBlocks.count[c]];
+    if (limbs <= kLargestCachedBlock) {
+        const int c = SizeClass(limbs);
+        if (tBlocks.count[c] > 0) [[likely]] return tBlocks.blocks[c][--tBlocks.count[c]];
+    }
     return new uint64_t[limbs];
 }
 
-void FreeLimbs(uint64_t* block, uint32_t size) noexcept {
-    const int c = SizeClass(size);
-    if (c < 0 || tBlocks.closed || tBlocks.count[c] == kBlocksPerSize) {
+[[gnu::noinline]] void KeepFirstBlock(uint64_t* block, int sizeClass) noexcept {
+    if (tBlocks.closed) {
         delete[] block;
         return;
     }
-    if (!tBlocks.registered) {
-        tBlocks.registered = true;
-        static thread_local BlockCacheCloser closer;
-        (void)closer;
+    static thread_local BlockCacheCloser closer;
+    (void)closer;
+    tBlocks.limit = kBlocksPerSize;
+    tBlocks.blocks[sizeClass][tBlocks.count[sizeClass]++] = block;
+}
+
+inline void FreeLimbs(uint64_t* block, uint32_t size) noexcept {
+    if (size <= kLargestCachedBlock) {
+        const int c = SizeClass(size);
+        if (tBlocks.count[c] < tBlocks.limit) [[likely]] {
+            tBlocks.blocks[c][tBlocks.count[c]++] = block;
+            return;
+        }
+        if (tBlocks.limit == 0) return KeepFirstBlock(block, c);
     }
-    tBlocks.blocks[c][tBlocks.count[c]++] = block;
+    delete[] block;
 }
 
 // 10^-k in single precision, for GetPercentage; 0 past the float range.
@@ -353,11 +391,17 @@ bool IsSpace(char c) noexcept { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 }  // namespace
 
-BigInt::BigInt(Reserve, uint32_t limbs) : size_(0), cap_(kInline) {
+BigInt::BigInt(Reserve, uint32_t limbs) : size_(0), cap_(kInline) { Allocate(limbs); }
+
+void BigInt::Allocate(uint32_t limbs) {
     if (limbs > static_cast<uint32_t>(kInline)) {
         heap_ = AllocateLimbs(limbs);
         cap_ = limbs;
     }
+}
+
+uint32_t BigInt::StorageFor(uint32_t limbs) noexcept {
+    return limbs <= static_cast<uint32_t>(kInline) ? static_cast<uint32_t>(kInline) : BlockSize(limbs);
 }
 
 // Inline limbs are copied as a whole block: a fixed-size copy is a few moves, where
@@ -421,9 +465,7 @@ BigInt& BigInt::operator=(BigInt&& other) noexcept {
     return *this;
 }
 
-BigInt::~BigInt() {
-    if (OnHeap()) FreeLimbs(heap_, cap_);
-}
+void BigInt::FreeHeap() noexcept { FreeLimbs(heap_, cap_); }
 
 void BigInt::Finish(uint32_t count, bool negative) noexcept {
     const uint64_t* limbs = Limbs();
@@ -442,7 +484,7 @@ BigInt BigInt::AddSigned(const BigInt& a, const BigInt& b, bool negateB) {
     const bool bNegative = b.Negative() != negateB;
     if (a.IsZero()) return negateB ? -b : b;
     if (a.Negative() == bNegative) {
-        return a.Count() >= b.Count() ? SumOfMagnitudes(a, b, bNegative) : SumOfMagnitudes(b, a, bNegative);
+        return SumOfMagnitudes(a, b);
     }
     const int cmp = CompareMag(a.Limbs(), a.Count(), b.Limbs(), b.Count());
     if (cmp == 0) return BigInt();
@@ -450,16 +492,23 @@ BigInt BigInt::AddSigned(const BigInt& a, const BigInt& b, bool negateB) {
 }
 
 // One named result per function, so that it is built in place in the caller.
-BigInt BigInt::SumOfMagnitudes(const BigInt& longer, const BigInt& shorter, bool negative) {
+BigInt BigInt::SumOfMagnitudes(const BigInt& a, const BigInt& b) {
+    const bool negative = a.Negative();
+    const bool aIsLonger = a.Count() >= b.Count();
+    const BigInt& longer = aIsLonger ? a : b;
+    const BigInt& shorter = aIsLonger ? b : a;
     const uint32_t n = longer.Count();
     const uint32_t m = shorter.Count();
     // Room for a carry out of the top only when one can happen, so that sums of
     // inline values that stay inline do not allocate.
     const uint64_t topSum = longer.Limbs()[n - 1] + (m == n ? shorter.Limbs()[m - 1] : 0) + 1;
     BigInt r(Reserve{}, topSum >= B ? n + 1 : n);
-    const uint64_t carry = AddMag(longer.Limbs(), n, shorter.Limbs(), m, r.Limbs());
-    if (carry != 0) r.Limbs()[n] = carry;
-    r.Finish(carry != 0 ? n + 1 : n, negative);
+    uint64_t* dst = r.Limbs();
+    const uint64_t carry = AddMag(longer.Limbs(), n, shorter.Limbs(), m, dst);
+    // The sum is at least the longer operand, so its top limb is not zero.
+    uint32_t count = n;
+    if (carry != 0) dst[count++] = carry;
+    r.size_ = negative ? -static_cast<int32_t>(count) : static_cast<int32_t>(count);
     return r;
 }
 
@@ -488,18 +537,22 @@ BigInt operator*(const BigInt& a, const BigInt& b) {
 }
 
 BigInt BigInt::MulWord(const BigInt& a, uint64_t f, bool negative) {
-    if (a.IsZero() || f == 0) return BigInt();
-    if (f >= B) {
+    // One named result on every path, so that it is built in place in the caller.
+    BigInt r;
+    const uint32_t n = a.Count();
+    if (n == 0 || f == 0) return r;
+    if (f >= B) [[unlikely]] {
         BigInt factor;
         factor.SetSmall(f, negative);
-        return a * factor;
+        r = a * factor;
+        return r;
     }
-    const uint32_t n = a.Count();
     const uint64_t* src = a.Limbs();
-    // The carry into the top limb is at most f, so this tells whether one more limb can be
-    // needed; products that stay inline then do not allocate.
-    const bool mayGrow = static_cast<u128>(src[n - 1]) * f + f >= B;
-    BigInt r(Reserve{}, mayGrow ? n + 1 : n);
+    // Room for the carry out of the top costs nothing while it fits the same storage. Where
+    // it would not, the carry into the top limb (at most f) tells whether it can happen, so
+    // that products that stay inline do not allocate.
+    const bool roomIsFree = StorageFor(n + 1) == StorageFor(n);
+    r.Allocate(roomIsFree || static_cast<u128>(src[n - 1]) * f + f >= B ? n + 1 : n);
     uint64_t* dst = r.Limbs();
     const uint64_t carry = MulSmall(src, n, f, dst);
     uint32_t count = n;

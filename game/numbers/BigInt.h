@@ -58,7 +58,9 @@ public:
     BigInt(BigInt&& other) noexcept;
     BigInt& operator=(const BigInt& other);
     BigInt& operator=(BigInt&& other) noexcept;
-    ~BigInt();
+    ~BigInt() {
+        if (OnHeap()) FreeHeap();
+    }
 
     // Decimal text: optional surrounding ASCII white space, optional leading '-',
     // digits only. Throws engine::FormatError otherwise; nullptr throws
@@ -108,8 +110,16 @@ public:
 
     BigInt operator-() const;
 
-    friend BigInt operator+(const BigInt& a, const BigInt& b) { return AddSigned(a, b, false); }
-    friend BigInt operator-(const BigInt& a, const BigInt& b) { return AddSigned(a, b, true); }
+    // Values whose magnitudes add (one sign for +, opposite signs for -) go straight to the
+    // sum: it is the common case, and the one where a call less shows.
+    friend BigInt operator+(const BigInt& a, const BigInt& b) {
+        if ((a.size_ ^ b.size_) >= 0 && a.size_ != 0 && b.size_ != 0) return SumOfMagnitudes(a, b);
+        return AddSigned(a, b, false);
+    }
+    friend BigInt operator-(const BigInt& a, const BigInt& b) {
+        if ((a.size_ ^ b.size_) < 0) return SumOfMagnitudes(a, b);
+        return AddSigned(a, b, true);
+    }
     friend BigInt operator*(const BigInt& a, const BigInt& b);
     // Truncates toward zero; throws engine::DivideByZeroError.
     friend BigInt operator/(const BigInt& a, const BigInt& b);
@@ -185,6 +195,7 @@ private:
     }
 
     bool OnHeap() const noexcept { return cap_ > kInlineLimbs; }
+    void FreeHeap() noexcept;
     uint64_t* Limbs() noexcept { return OnHeap() ? heap_ : inline_; }
     const uint64_t* Limbs() const noexcept { return OnHeap() ? heap_ : inline_; }
     uint32_t Count() const noexcept { return static_cast<uint32_t>(size_ < 0 ? -size_ : size_); }
@@ -193,14 +204,19 @@ private:
     void Finish(uint32_t count, bool negative) noexcept;
     // Only on a freshly constructed (inline) value.
     void SetSmall(uint64_t magnitude, bool negative) noexcept;
+    // Room for `limbs` limbs; only on a freshly constructed (inline) value.
+    void Allocate(uint32_t limbs);
+    // The capacity a value of `limbs` limbs is stored in: the inline limbs or a block's size.
+    static uint32_t StorageFor(uint32_t limbs) noexcept;
     int DigitFromTop(int k) const noexcept;
     // Σ digit_j · 10^-(offset + j) over the leading digits that precision keeps (always the first).
     static float LeadingPart(const BigInt& lhs, int offset, int precision);
 
     static int Compare(const BigInt& a, const BigInt& b) noexcept;
     static BigInt AddSigned(const BigInt& a, const BigInt& b, bool negateB);
-    // longer has at least as many limbs as shorter; larger has the larger magnitude.
-    static BigInt SumOfMagnitudes(const BigInt& longer, const BigInt& shorter, bool negative);
+    // |a| + |b| with the sign of a; not both zero. For the difference, larger has the larger
+    // magnitude.
+    static BigInt SumOfMagnitudes(const BigInt& a, const BigInt& b);
     static BigInt DifferenceOfMagnitudes(const BigInt& larger, const BigInt& smaller, bool negative);
     static bool ParseInto(std::string_view text, BigInt& out);
     // a × f, negated when `negative`; f is any 64-bit magnitude.

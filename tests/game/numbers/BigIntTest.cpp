@@ -293,6 +293,22 @@ TEST(BigIntArithmetic, CarriesAndBorrowsRunAcrossWholeLimbs) {
     }
 }
 
+TEST(BigIntArithmetic, ZeroOnEitherSideOfASumOrADifference) {
+    // Inline, at the edge of the inline limbs, and in blocks of either side of a size.
+    std::mt19937_64 rng(5);
+    const BigInt zero;
+    for (size_t digits : {1u, 126u, 127u, 300u, 1152u, 1153u}) {
+        const std::string text = RandomDigits(rng, digits);
+        for (const BigInt& x : {BigInt::Parse(text), BigInt::Parse("-" + text)}) {
+            EXPECT_EQ(x + zero, x) << digits;
+            EXPECT_EQ(zero + x, x) << digits;
+            EXPECT_EQ(x - zero, x) << digits;
+            EXPECT_EQ((zero - x).ToString(), (-x).ToString()) << digits;
+            EXPECT_EQ((zero - x) + x, zero) << digits;
+        }
+    }
+}
+
 TEST(BigIntArithmetic, DivisionIdentitiesHoldAtAllSizes) {
     std::mt19937_64 rng(5);
     for (int i = 0; i < 1500; ++i) {
@@ -570,6 +586,53 @@ TEST(BigIntByCount, MultiplyingByAMachineWordMatchesSchoolbookAndTheGenericProdu
                 ASSERT_EQ(byBigInt.ToString(), expected) << digits.size() << " x " << count;
                 ASSERT_EQ((BigInt(count) * x).ToString(), expected) << digits.size() << " x " << count;
                 ASSERT_EQ(x * count, x * BigInt::Parse(std::to_string(count)) * BigInt::Pow(10, 40) / BigInt::Pow(10, 40));
+            }
+        }
+    }
+}
+
+// The product by a count splits each limb's product into limb and carry from an estimate of
+// the quotient by 10^18 that may be one too small. The limbs here put that quotient exactly
+// on a whole number, just under and just over one (x = ceil(kB/f) and the limb below it),
+// at B - 1, and at random, over every length from one limb to past the cached blocks, so that
+// corrections and carries fall at every limb. Counts below 2^32, at it and above it take the
+// two ways of estimating.
+TEST(BigIntByCount, EveryLimbEdgeOfTheSplitByTheBaseAtEveryLength) {
+    constexpr uint64_t kBase = BigInt::kBase;
+    const uint64_t counts[] = {1, 2, 3, 37, 999999999, 4294967295u, 4294967296u, 4294967297u,
+                               999999999999999999u, 9223372036854775808u};
+    std::mt19937_64 rng(19);
+    auto limbText = [](uint64_t limb, bool top) {
+        std::string s = std::to_string(limb);
+        return top ? s : std::string(18 - s.size(), '0') + s;
+    };
+    for (const uint64_t count : counts) {
+        const uint64_t f = count % kBase == 0 ? 1 : count % kBase;  // the part below the base picks the edges
+        for (int pattern = 0; pattern < 4; ++pattern) {
+            for (uint32_t limbs = 1; limbs <= 40; ++limbs) {
+                std::string digits;
+                for (uint32_t i = limbs; i-- > 0;) {
+                    const uint64_t k = 1 + rng() % std::max<uint64_t>(1, f - 1);
+                    const uint64_t exact = static_cast<uint64_t>((static_cast<unsigned __int128>(k) * kBase + f - 1) / f);
+                    uint64_t limb = 0;
+                    switch (pattern) {
+                        case 0: limb = exact % kBase; break;                     // k·B/f rounded up
+                        case 1: limb = (exact + kBase - 1) % kBase; break;       // one under it
+                        case 2: limb = kBase - 1; break;                         // every product carries
+                        default: limb = rng() % kBase; break;
+                    }
+                    if (i + 1 == limbs && limb == 0) limb = 1;
+                    digits += limbText(limb, i + 1 == limbs);
+                }
+                const std::string product = ReferenceMul(digits, std::to_string(count));
+                for (const bool negative : {false, true}) {
+                    const BigInt x = BigInt::Parse((negative ? "-" : "") + digits);
+                    const std::string expected = (negative ? "-" : "") + product;
+                    BigInt inPlace = x;
+                    inPlace *= count;
+                    ASSERT_EQ((x * count).ToString(), expected) << limbs << " limbs x " << count << ", pattern " << pattern;
+                    ASSERT_EQ(inPlace.ToString(), expected) << limbs << " limbs x " << count << ", pattern " << pattern;
+                }
             }
         }
     }
