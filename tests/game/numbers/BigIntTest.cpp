@@ -599,9 +599,11 @@ TEST(BigIntByCount, MultiplyingByAMachineWordMatchesSchoolbookAndTheGenericProdu
 // two ways of estimating.
 TEST(BigIntByCount, EveryLimbEdgeOfTheSplitByTheBaseAtEveryLength) {
     constexpr uint64_t kBase = BigInt::kBase;
-    const uint64_t counts[] = {1, 2, 3, 37, 999999999, 4294967295u, 4294967296u, 4294967297u,
-                               999999999999999999u, 9223372036854775808u};
     std::mt19937_64 rng(19);
+    std::vector<uint64_t> counts = {1, 2, 3, 37, 999999999, 4294967295u, 4294967296u, 4294967297u,
+                                    999999999999999999u, 9223372036854775808u};
+    // Whether the estimate may err upward depends on how f/B rounds, so a spread of counts.
+    for (int i = 0; i < 12; ++i) counts.push_back(1 + rng() % (i < 6 ? 1000 : 4294967295u));
     auto limbText = [](uint64_t limb, bool top) {
         std::string s = std::to_string(limb);
         return top ? s : std::string(18 - s.size(), '0') + s;
