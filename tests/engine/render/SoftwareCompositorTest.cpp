@@ -129,7 +129,6 @@ struct DrawCase {
     const char* name;
     std::function<void(Renderer&, Color tint)> draw;
 };
-void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.name; }
 
 TEST_F(SoftwareCompositorTest, OurLoopsDrawSdlsBytesForEveryKindOfCall) {
     auto noise = [](Renderer& r) { return r.LoadSprite("noise", 64, 48); };
@@ -211,7 +210,6 @@ struct RedrawCase {
     Calls before, after;
     std::vector<IntRect> redrawn;
 };
-void PrintTo(const RedrawCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<IntRect> Sorted(std::vector<IntRect> v) {
     std::sort(v.begin(), v.end(), [](const IntRect& a, const IntRect& b) {
