@@ -34,7 +34,8 @@ void DrawList::Replay(Renderer& r, size_t from, size_t to) const {
 namespace {
 DrawCommand Command(DrawCommand::Kind kind) {
     DrawCommand c;
-    std::memset(&c, 0, sizeof c);
+    // Every byte zero, so that records compare as bytes whatever their kind leaves unset.
+    std::memset(static_cast<void*>(&c), 0, sizeof c);
     c.kind = kind;
     return c;
 }
