@@ -65,7 +65,7 @@ private:
     struct Group {
         engine::Handle<engine::GameObject> root, grid;
     };
-    void Init();
+    void Init() override;
     // The switch moved: positions 0 and 1 are the CardSortBy values; any position regroups.
     void OnSortSwitch(int position);
     // One number per card: its group, so a change of group is seen cheaply.

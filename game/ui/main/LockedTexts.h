@@ -15,7 +15,7 @@ namespace zaridid {
 
 class Localization;
 class PlanetSave;
-struct GameData;
+class GameData;
 struct StageResourceData;
 
 namespace LockedTexts {
