@@ -30,25 +30,6 @@ namespace engine {
 namespace {
 uint32_t Rgba(Color c) { return uint32_t(c.r) << 24 | uint32_t(c.g) << 16 | uint32_t(c.b) << 8 | c.a; }
 
-void AppendStyleKey(std::string& key, const TextStyle& s) {
-    key.append(s.family).push_back('\x1f');
-    key.append(std::to_string(s.pixelSize)).push_back(s.bold ? 'b' : 'r');
-    key.append(std::to_string(Rgba(s.color))).push_back('\x1f');
-    key.push_back(char('0' + int(s.language)));
-}
-
-std::string BlockKey(const TextBlock& block) {
-    std::string key = std::to_string(block.width) + 'x' + std::to_string(block.height);
-    for (const auto& p : block.pieces) {
-        key.push_back('\x1e');
-        key.append(std::to_string(p.x)).push_back(',');
-        key.append(std::to_string(p.baseline)).push_back('\x1f');
-        key.append(p.text).push_back('\x1f');
-        AppendStyleKey(key, p.style);
-    }
-    return key;
-}
-
 // Room around a block for glyphs that reach past its box (stacked marks, overhangs).
 int Margin(const TextBlock& block) {
     int px = 0;
@@ -123,16 +104,10 @@ void WebRenderer::FillRoundedRect(const Rect& r, float radius, Color c) {
 
 TextureId WebRenderer::LoadSprite(std::string_view resourcePath, int w, int h) {
     if (resourcePath.empty() || w <= 0 || h <= 0) return 0;
-    std::string key = std::string(resourcePath) + '\x1f' + std::to_string(w) + 'x' + std::to_string(h);
+    std::string key = SpriteKey(resourcePath, w, h);
     if (auto it = spriteIds_.find(key); it != spriteIds_.end()) return it->second;
-    std::string path(resourcePath);
-    if (missingSprites_.count(path)) return 0;
-    auto file = Resources::FindFile(path, {".svg", ".png"});
-    if (!file) {
-        Log::Warning("sprite: there is no {}.svg or .png under {}", path, Resources::Root());
-        missingSprites_.insert(path);
-        return 0;
-    }
+    auto file = spriteFiles_.Find(resourcePath);
+    if (!file) return 0;
     TextureId id = nextId_++;
     zw_load_sprite(id, file->c_str(), w, h);
     spriteSizes_[id] = {w, h};
@@ -174,7 +149,7 @@ void WebRenderer::Rasterise(TextureId id, TextRun& run) {
 TextureId WebRenderer::RenderTextBlock(const TextBlock& block, Rect* bounds) {
     if (bounds) *bounds = {0, 0, float(block.width), float(block.height)};
     if (block.pieces.empty() || block.width <= 0 || block.height <= 0) return 0;
-    std::string key = BlockKey(block);
+    std::string key = TextBlockKey(block);
     if (auto found = textIds_.find(key); found != textIds_.end()) {
         TextRun& run = texts_.at(found->second);
         if (!run.resident) Rasterise(found->second, run);

@@ -22,6 +22,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/render/CacheKeys.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -81,7 +82,7 @@ private:
     TextureId nextId_ = 1;
     std::unordered_map<std::string, TextureId> spriteIds_;
     std::unordered_map<TextureId, TextSize> spriteSizes_;
-    std::unordered_set<std::string> missingSprites_;
+    SpriteFiles spriteFiles_;
     std::unordered_map<std::string, TextureId> textIds_;
     std::unordered_map<TextureId, TextRun> texts_;
     std::unordered_set<TextureId> resident_;

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/CacheKeys.h"
 #include "engine/render/TextUnicode.h"
 
 namespace engine {
@@ -91,14 +92,6 @@ TextRunMetrics NullRenderer::MeasureRun(std::string_view utf8, const TextStyle& 
     return Metrics(utf8, style.pixelSize);
 }
 
-namespace {
-void AppendStyleKey(std::string& key, const TextStyle& style) {
-    const Color& c = style.color;
-    key += fmt::format("\n{}\n{}\n{}{}\n{:02x}{:02x}{:02x}{:02x}", style.family, style.pixelSize, style.bold ? 1 : 0,
-                       int(style.language), c.r, c.g, c.b, c.a);
-}
-}  // namespace
-
 TextureId NullRenderer::RenderText(std::string_view utf8, const TextStyle& style, TextSize* size) {
     TextSize measured = MeasureText(utf8, style.pixelSize);
     if (size) *size = measured;
@@ -116,12 +109,7 @@ TextureId NullRenderer::RenderText(std::string_view utf8, const TextStyle& style
 TextureId NullRenderer::RenderTextBlock(const TextBlock& block, Rect* bounds) {
     if (bounds) *bounds = {0, 0, float(block.width), float(block.height)};
     if (block.pieces.empty() || block.width <= 0 || block.height <= 0) return 0;
-    std::string key = fmt::format("block\n{}x{}", block.width, block.height);
-    for (const auto& p : block.pieces) {
-        key += fmt::format("\n{},{}\n", p.x, p.baseline);
-        key += p.text;
-        AppendStyleKey(key, p.style);
-    }
+    std::string key = "block\n" + TextBlockKey(block);
     size_t before = textures_.size();
     TextureId id = Intern(std::move(key), DrawCall::Kind::Text, block.plain, {block.width, block.height});
     if (textures_.size() != before) ++textTexturesMade_;

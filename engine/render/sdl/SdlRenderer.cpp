@@ -59,13 +59,6 @@ SDL_Surface* LoadSvg(const std::string& file, int w, int h) {
     return StretchTo(rasterise(cw, ch), w, h);
 }
 
-void AppendStyleKey(std::string& key, const TextStyle& style) {
-    key.append(style.family).push_back('\x1f');
-    key.append(std::to_string(style.pixelSize)).push_back(style.bold ? 'b' : 'r');
-    key.push_back(char('0' + int(style.language)));
-    for (uint8_t channel : {style.color.r, style.color.g, style.color.b, style.color.a}) key.push_back(char(channel));
-}
-
 bool IsSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -89,24 +82,6 @@ compose::IntRect Truncated(const SDL_FRect& r) {
 
 uint32_t PackColor(Color c) { return compose::Argb(c); }
 Color UnpackColor(uint32_t v) { return {uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v), uint8_t(v >> 24)}; }
-
-std::string BlockKey(const TextBlock& block) {
-    // Sized once: a counter that changes every frame asks for a new key every frame.
-    size_t size = 24;
-    for (const auto& p : block.pieces) size += p.text.size() + p.style.family.size() + 48;
-    std::string key;
-    key.reserve(size);
-    key.append(std::to_string(block.width)).push_back('x');
-    key.append(std::to_string(block.height));
-    for (const auto& p : block.pieces) {
-        key.push_back('\x1e');
-        key.append(std::to_string(p.x)).push_back(',');
-        key.append(std::to_string(p.baseline)).push_back('\x1f');
-        key.append(p.text).push_back('\x1f');
-        AppendStyleKey(key, p.style);
-    }
-    return key;
-}
 
 }  // namespace
 
@@ -289,24 +264,17 @@ SDL_Texture* SdlRenderer::MakeTexture(SDL_Surface* surface) {
 
 TextureId SdlRenderer::LoadSprite(std::string_view resourcePath, int w, int h) {
     if (resourcePath.empty() || w <= 0 || h <= 0) return 0;
-    std::string key = std::string(resourcePath) + '\x1f' + std::to_string(w) + 'x' + std::to_string(h);
+    std::string key = SpriteKey(resourcePath, w, h);
     if (auto it = spriteIds_.find(key); it != spriteIds_.end()) return it->second;
-    std::string path(resourcePath);
-    if (missingSprites_.count(path)) return 0;
-
-    auto file = Resources::FindFile(path, {".svg", ".png"});
-    if (!file) {
-        Log::Warning("sprite: there is no {}.svg or .png under {}", path, Resources::Root());
-        missingSprites_.insert(path);
-        return 0;
-    }
+    auto file = spriteFiles_.Find(resourcePath);
+    if (!file) return 0;
     InitImageOnce();
     SDL_Surface* surface = EndsWith(*file, ".svg") ? LoadSvg(*file, w, h) : StretchTo(IMG_Load(file->c_str()), w, h);
     SDL_Texture* texture = surface ? MakeTexture(surface) : nullptr;
     if (!texture) {
         Log::Warning("sprite: cannot read {}: {}", *file, IMG_GetError());
         SDL_FreeSurface(surface);
-        missingSprites_.insert(path);
+        spriteFiles_.MarkUnreadable(resourcePath);
         return 0;
     }
     TextureId id = nextId_++;
@@ -353,7 +321,7 @@ TextureId SdlRenderer::RenderTextBlock(const TextBlock& block, Rect* bounds) {
     Rasterizer();
     if (bounds) *bounds = {0, 0, float(block.width), float(block.height)};
     if (block.pieces.empty()) return 0;
-    std::string key = BlockKey(block);
+    std::string key = TextBlockKey(block);
     if (auto found = textIds_.find(key); found != textIds_.end()) {
         TextureId id = found->second;
         if (id == 0) return 0;  // failed before, and was reported then
@@ -691,7 +659,7 @@ void SdlRenderer::DropTextures() {
         if (run.texture) SDL_DestroyTexture(run.texture);
     sprites_.clear();
     spriteIds_.clear();
-    missingSprites_.clear();
+    spriteFiles_.Clear();
     texts_.clear();
     textIds_.clear();
     textLru_.clear();

@@ -35,6 +35,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/render/CacheKeys.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/sdl/Compositor.h"
 
@@ -218,7 +219,7 @@ private:
 
     std::unordered_map<std::string, TextureId> spriteIds_;
     std::unordered_map<TextureId, Sprite> sprites_;
-    std::unordered_set<std::string> missingSprites_;
+    SpriteFiles spriteFiles_;
 
     TextCacheLimits limits_;
     std::unordered_map<std::string, TextureId> textIds_;
